@@ -1,0 +1,30 @@
+/* This is a generated file, edit the .stub.php file instead.
+ * Stub hash: ee42ad2fb8afe011afcccbf60e447261e59ab1fb */
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_calSpan_version, 0, 0, IS_STRING, 0)
+	ZEND_ARG_VARIADIC_TYPE_INFO(0, ignored, IS_MIXED, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_MASK_EX(arginfo_calGap_D, 0, 2, MAY_BE_LONG|MAY_BE_FALSE)
+	ZEND_ARG_TYPE_INFO(0, startDate, IS_LONG, 0)
+	ZEND_ARG_TYPE_INFO(0, endDate, IS_LONG, 0)
+ZEND_END_ARG_INFO()
+
+#define arginfo_calGap_M arginfo_calGap_D
+
+#define arginfo_calGap_Y arginfo_calGap_D
+
+
+ZEND_FUNCTION(calSpan_version);
+ZEND_FUNCTION(calGap_D);
+ZEND_FUNCTION(calGap_M);
+ZEND_FUNCTION(calGap_Y);
+
+
+static const zend_function_entry ext_functions[] = {
+	ZEND_FE(calSpan_version, arginfo_calSpan_version)
+	ZEND_FE(calGap_D, arginfo_calGap_D)
+	ZEND_FE(calGap_M, arginfo_calGap_M)
+	ZEND_FE(calGap_Y, arginfo_calGap_Y)
+	ZEND_FE_END
+};

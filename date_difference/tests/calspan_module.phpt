@@ -1,0 +1,43 @@
+--TEST--
+calSpan: module name, version, functions in order, phpinfo section
+--FILE--
+<?php
+var_dump(extension_loaded('calSpan'), phpversion('calSpan'));
+var_dump(get_extension_funcs('calSpan'));
+var_dump(calSpan_version(), calSpan_version(1, 2, [3]));
+$ext = new ReflectionExtension('calSpan');
+$ext->info();
+foreach (['calGap_D', 'calGap_M', 'calGap_Y'] as $name) {
+    $f = new ReflectionFunction($name);
+    echo $name, '(';
+    foreach ($f->getParameters() as $p) {
+        echo $p->getPosition() ? ', ' : '', $p->getType(), ' $', $p->getName();
+    }
+    echo '): ', $f->getReturnType(), "\n";
+}
+?>
+--EXPECT--
+bool(true)
+string(5) "1.0.0"
+array(4) {
+  [0]=>
+  string(15) "calSpan_version"
+  [1]=>
+  string(8) "calGap_D"
+  [2]=>
+  string(8) "calGap_M"
+  [3]=>
+  string(8) "calGap_Y"
+}
+string(5) "1.0.0"
+string(5) "1.0.0"
+
+calSpan
+
+calGap => Dates Difference in Days, Months, Years
+calGap_D => Show Date Difference in DMY - Days
+calGap_M => Show Date Difference in DMY - Months
+calGap_Y => Show Date Difference in DMY - Years
+calGap_D(int $startDate, int $endDate): int|false
+calGap_M(int $startDate, int $endDate): int|false
+calGap_Y(int $startDate, int $endDate): int|false

@@ -1,0 +1,209 @@
+#include "date_gap.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+#include <string>
+
+namespace {
+
+using calspan::GapPart;
+using calspan::GapStatus;
+
+struct Ymd {
+    int year, month, day;  // month 1..12
+};
+
+struct Span {
+    Ymd start, end;
+    std::int64_t years, months, days;
+};
+
+std::tm Breakdown(Ymd d) {
+    std::tm t{};
+    t.tm_year = d.year - 1900;
+    t.tm_mon = d.month - 1;
+    t.tm_mday = d.day;
+    return t;
+}
+
+// Spans whose three numbers hold in every zone and at every time of day.
+const Span kSpans[] = {
+    {{2010, 1, 15}, {2010, 1, 15}, 0, 0, 0},
+    {{2010, 1, 15}, {2010, 2, 14}, 0, 0, 30},
+    {{2010, 1, 15}, {2010, 2, 15}, 0, 1, 0},
+    {{2010, 1, 30}, {2010, 3, 15}, 0, 1, 16},
+    {{2010, 1, 31}, {2010, 3, 1}, 0, 1, 1},
+    {{2010, 3, 31}, {2010, 4, 30}, 0, 0, 30},
+    {{2009, 12, 31}, {2010, 1, 1}, 0, 0, 1},
+    {{2009, 12, 20}, {2010, 1, 5}, 0, 0, 16},
+    {{2010, 11, 30}, {2011, 1, 1}, 0, 1, 1},
+    {{2008, 2, 29}, {2009, 2, 28}, 0, 11, 28},
+    {{2008, 2, 29}, {2009, 3, 1}, 1, 0, 1},
+    {{2000, 5, 10}, {2010, 5, 9}, 9, 11, 30},
+    {{2000, 5, 10}, {2010, 5, 10}, 10, 0, 0},
+    // Leap rules of the borrowed February: 2000 is leap, 1900 and 2100 are not.
+    {{2000, 2, 20}, {2000, 3, 1}, 0, 0, 10},
+    {{1900, 2, 20}, {1900, 3, 1}, 0, 0, 9},
+    {{2100, 2, 20}, {2100, 3, 1}, 0, 0, 9},
+    {{2012, 2, 29}, {2016, 2, 28}, 3, 11, 28},
+    // Before 1970, and across it.
+    {{1969, 12, 31}, {1970, 1, 1}, 0, 0, 1},
+    {{1950, 6, 15}, {1975, 3, 10}, 24, 8, 25},
+    {{1901, 12, 14}, {1902, 1, 13}, 0, 0, 30},
+    // Long spans; the end month earlier in the year than the start month.
+    {{1901, 1, 1}, {2099, 12, 31}, 198, 11, 30},
+    {{1980, 7, 31}, {2030, 2, 28}, 49, 6, 28},
+    {{2010, 12, 31}, {2011, 12, 30}, 0, 11, 30},
+};
+
+TEST(GapRules, CalendarFieldsGiveYearsMonthsDays) {
+    for (const Span& s : kSpans) {
+        const std::tm start = Breakdown(s.start);
+        const std::tm end = Breakdown(s.end);
+        SCOPED_TRACE(std::to_string(s.start.year) + "-" + std::to_string(s.start.month) + "-" +
+                     std::to_string(s.start.day) + " .. " + std::to_string(s.end.year) + "-" +
+                     std::to_string(s.end.month) + "-" + std::to_string(s.end.day));
+        EXPECT_EQ(calspan::Gap(GapPart::Years, start, end), s.years);
+        EXPECT_EQ(calspan::Gap(GapPart::Months, start, end), s.months);
+        EXPECT_EQ(calspan::Gap(GapPart::Days, start, end), s.days);
+    }
+}
+
+TEST(GapRules, EveryMonthEndBorrowsItsOwnLength) {
+    // From the last day of each month to the first of the month after next is
+    // always one month and one day, whatever the month's length.
+    for (int year : {2010, 2012, 1900, 2000}) {
+        for (int month = 0; month < 12; ++month) {
+            std::tm start{};
+            start.tm_year = year - 1900;
+            start.tm_mon = month;
+            start.tm_mday = calspan::DaysInMonth(start.tm_year, month);
+            std::tm end{};
+            end.tm_year = start.tm_year + (month + 2) / 12;
+            end.tm_mon = (month + 2) % 12;
+            end.tm_mday = 1;
+            SCOPED_TRACE(std::to_string(year) + " month " + std::to_string(month + 1));
+            EXPECT_EQ(calspan::GapMonths(start, end), 1);
+            EXPECT_EQ(calspan::GapDays(start, end), 1);
+        }
+    }
+}
+
+TEST(GapRules, DaysInMonthFollowsTheGregorianCalendar) {
+    const int kDays2010[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (int month = 0; month < 12; ++month) EXPECT_EQ(calspan::DaysInMonth(110, month), kDays2010[month]);
+    EXPECT_EQ(calspan::DaysInMonth(100, 1), 29);   // 2000
+    EXPECT_EQ(calspan::DaysInMonth(0, 1), 28);     // 1900
+    EXPECT_EQ(calspan::DaysInMonth(200, 1), 28);   // 2100
+    EXPECT_EQ(calspan::DaysInMonth(104, 1), 29);   // 2004
+    EXPECT_EQ(calspan::DaysInMonth(-1900, 1), 29); // year 0
+}
+
+TEST(GapRules, YearsNeverGoNegative) {
+    // Same year, end earlier in the year: the rule's adjustment only applies to
+    // a positive difference of years.
+    EXPECT_EQ(calspan::GapYears(Breakdown({2010, 5, 10}), Breakdown({2010, 3, 1})), 0);
+}
+
+// Runs each test of this group in a given process time zone.
+class InZone : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        const char* old = std::getenv("TZ");
+        hadZone_ = old != nullptr;
+        if (hadZone_) oldZone_ = old;
+        setenv("TZ", GetParam(), 1);
+        tzset();
+    }
+    void TearDown() override {
+        if (hadZone_) {
+            setenv("TZ", oldZone_.c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+    // The timestamp of a local date and time in the current zone.
+    static std::int64_t At(Ymd d, int hour, int minute, int second) {
+        std::tm t = Breakdown(d);
+        t.tm_hour = hour;
+        t.tm_min = minute;
+        t.tm_sec = second;
+        t.tm_isdst = -1;
+        return static_cast<std::int64_t>(std::mktime(&t));
+    }
+
+private:
+    bool hadZone_ = false;
+    std::string oldZone_;
+};
+
+TEST_P(InZone, TimeOfDayNeverEnters) {
+    struct Clock {
+        int hour, minute, second;
+    };
+    const Clock kTimes[] = {{0, 0, 0}, {0, 0, 1}, {2, 0, 2}, {12, 0, 0}, {15, 0, 0}, {19, 0, 1}, {23, 59, 59}};
+    for (const Span& s : kSpans) {
+        for (const Clock& startTime : kTimes) {
+            for (const Clock& endTime : {Clock{0, 0, 0}, Clock{23, 59, 59}}) {
+                const std::int64_t start = At(s.start, startTime.hour, startTime.minute, startTime.second);
+                const std::int64_t end = At(s.end, endTime.hour, endTime.minute, endTime.second);
+                if (end < start) continue;  // the same day, end earlier in it
+                SCOPED_TRACE(std::to_string(start) + " .. " + std::to_string(end));
+                std::int64_t y = -1, m = -1, d = -1;
+                ASSERT_EQ(calspan::ComputeGap(GapPart::Years, start, end, &y), GapStatus::Ok);
+                ASSERT_EQ(calspan::ComputeGap(GapPart::Months, start, end, &m), GapStatus::Ok);
+                ASSERT_EQ(calspan::ComputeGap(GapPart::Days, start, end, &d), GapStatus::Ok);
+                EXPECT_EQ(y, s.years);
+                EXPECT_EQ(m, s.months);
+                EXPECT_EQ(d, s.days);
+            }
+        }
+    }
+}
+
+TEST_P(InZone, TheSameTimestampsFollowTheZone) {
+    // 2010-01-30 23:30 UTC to 2010-03-15 00:30 UTC are those calendar dates only in
+    // UTC; every other zone here moves the start or the end into another day.
+    const std::int64_t start = 1264894200;
+    const std::int64_t end = 1268613000;
+    std::int64_t d = -1;
+    ASSERT_EQ(calspan::ComputeGap(GapPart::Days, start, end, &d), GapStatus::Ok);
+    EXPECT_EQ(d, std::string(GetParam()) == "UTC" ? 16 : 15);
+}
+
+TEST_P(InZone, OrderAndRepresentability) {
+    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+    std::int64_t diff = 123;
+    EXPECT_EQ(calspan::ComputeGap(GapPart::Years, 5, 5, &diff), GapStatus::Ok);
+    EXPECT_EQ(diff, 0);
+    diff = 123;
+    EXPECT_EQ(calspan::ComputeGap(GapPart::Years, 6, 5, &diff), GapStatus::EndBeforeStart);
+    // The order is judged before any breakdown is tried.
+    EXPECT_EQ(calspan::ComputeGap(GapPart::Days, kMax, kMin, &diff), GapStatus::EndBeforeStart);
+    EXPECT_EQ(calspan::ComputeGap(GapPart::Days, 0, kMax, &diff), GapStatus::NotRepresentable);
+    EXPECT_EQ(calspan::ComputeGap(GapPart::Days, kMin, 0, &diff), GapStatus::NotRepresentable);
+    EXPECT_EQ(calspan::ComputeGap(GapPart::Months, kMin, kMax, &diff), GapStatus::NotRepresentable);
+    EXPECT_EQ(diff, 123);  // untouched on failure
+    std::tm t{};
+    EXPECT_FALSE(calspan::BreakDownLocal(kMax, &t));
+    EXPECT_TRUE(calspan::BreakDownLocal(0, &t));
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, InZone,
+                         ::testing::Values("UTC", "Europe/Athens", "America/New_York", "Asia/Tokyo",
+                                           "Pacific/Kiritimati", "Pacific/Pago_Pago"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             for (char& c : name) {
+                                 if (c == '/') c = '_';
+                             }
+                             return name;
+                         });
+
+}  // namespace

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Regenerates the committed arginfo headers from the modules' stubs with PHP's
+# gen_stub.php, or with --check verifies that they are current.
+#   gen-arginfo.sh [--check] [php] [gen_stub.php]
+# gen_stub.php needs PHP-Parser 4 only when a stub has changed; Debian's
+# php-parser package provides it.
+set -euo pipefail
+check=0
+if [ "${1:-}" = --check ]; then check=1; shift; fi
+php=${1:-php}
+genStub=${2:-$("$php" -r 'echo PHP_EXTENSION_DIR;')/build/gen_stub.php}
+root=$(cd "$(dirname "$0")/.." && pwd)
+tool=$(mktemp -d)
+trap 'rm -rf "$tool"' EXIT
+cp "$genStub" "$tool/gen_stub.php"
+if [ -d /usr/share/php/PhpParser ]; then
+  mkdir -p "$tool/PHP-Parser-4.15.1"
+  ln -s /usr/share/php "$tool/PHP-Parser-4.15.1/lib"
+fi
+status=0
+for stub in "$root"/date_difference/calspan.stub.php "$root"/amount_words/verbasum.stub.php; do
+  [ -f "$stub" ] || continue
+  header=${stub%.stub.php}_arginfo.h
+  work="$tool/$(basename "$(dirname "$stub")")"
+  mkdir -p "$work"
+  cp "$stub" "$work/"
+  [ -f "$header" ] && cp "$header" "$work/"
+  "$php" "$tool/gen_stub.php" -f "$work/$(basename "$stub")" >/dev/null
+  if [ "$check" = 1 ]; then
+    if ! cmp -s "$header" "$work/$(basename "$header")"; then
+      echo "$(basename "$header") is not what gen_stub.php makes of $(basename "$stub"); run scripts/gen-arginfo.sh"
+      status=1
+    fi
+  else
+    cp "$work/$(basename "$header")" "$header"
+  fi
+done
+exit $status

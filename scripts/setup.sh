@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs, as root, the Debian packages the build and the tests need; as another
+# user, names the missing ones and stops.
+#   setup.sh [build] [test] ...   (default: build)
+set -euo pipefail
+
+declare -A groups=(
+  [build]="g++ cmake make php8.2-cli php8.2-dev"
+  [test]="g++ cmake make php8.2-cli php8.2-dev php-parser libgtest-dev tzdata binutils"
+)
+
+wanted=()
+for group in "${@:-build}"; do
+  if [ -z "${groups[$group]+set}" ]; then
+    echo "setup.sh: unknown group '$group'" >&2
+    exit 2
+  fi
+  read -r -a packages <<<"${groups[$group]}"
+  wanted+=("${packages[@]}")
+done
+
+missing=()
+for package in "${wanted[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    case " ${missing[*]:-} " in *" $package "*) ;; *) missing+=("$package") ;; esac
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "Missing Debian packages: ${missing[*]}" >&2
+  echo "Install them with: sudo apt-get install ${missing[*]}" >&2
+  exit 1
+fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -q >/dev/null
+apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
