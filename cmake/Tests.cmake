@@ -6,6 +6,13 @@ add_executable(calspan_unit date_difference/tests/unit/date_gap_test.cpp)
 target_link_libraries(calspan_unit PRIVATE calspan_core GTest::gtest_main)
 gtest_discover_tests(calspan_unit TEST_PREFIX "unit.calspan." DISCOVERY_TIMEOUT 30)
 
+add_executable(verbasum_unit
+    amount_words/tests/unit/greek_words_test.cpp
+    amount_words/tests/unit/amount_words_test.cpp
+    amount_words/tests/unit/utf8_text_test.cpp)
+target_link_libraries(verbasum_unit PRIVATE verbasum_core GTest::gtest_main)
+gtest_discover_tests(verbasum_unit TEST_PREFIX "unit.verbasum." DISCOVERY_TIMEOUT 30)
+
 if(NOT PHP_RUN_TESTS)
   message(FATAL_ERROR "run-tests.php not found beside php-config's PHP")
 endif()
@@ -23,6 +30,7 @@ function(add_phpt_suite name dir)
 endfunction()
 
 add_phpt_suite(calspan date_difference/tests calspan)
+add_phpt_suite(verbasum amount_words/tests verbasum)
 
 # add_export_check(<module target>): the module's only exported symbol is get_module.
 function(add_export_check module)
@@ -30,6 +38,7 @@ function(add_export_check module)
            COMMAND bash "${PROJECT_SOURCE_DIR}/scripts/check-exports.sh" "$<TARGET_FILE:${module}>")
 endfunction()
 add_export_check(calspan)
+add_export_check(verbasum)
 
 # The committed arginfo headers are what gen_stub.php makes of the stubs. The
 # generator runs on the distribution's PHP, which has the tokenizer it needs.

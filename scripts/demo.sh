@@ -4,9 +4,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh" build
-bash "$root/scripts/build.sh" "$root/build" -DGREEK_BUILD_TESTS=OFF >/dev/null
+bash "$root/scripts/build.sh" "$root/build-demo" -DGREEK_BUILD_TESTS=OFF >/dev/null
 modules=()
-for module in "$root"/build/*.so; do
+for module in "$root"/build-demo/*.so; do
   modules+=(-d "extension=$module")
 done
 exec php -n "${modules[@]}" "$root/examples/demo.php"

@@ -4,6 +4,6 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh" build test
-bash "$root/scripts/build.sh" "$root/build"
+bash "$root/scripts/build.sh" "$root/build" -DGREEK_BUILD_TESTS=ON
 cd "$root/build"
 ctest --output-on-failure -j "$(nproc)"

@@ -1,0 +1,236 @@
+#include "amount_words.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "cp1253_iconv.h"
+#include "greek_words.h"
+
+namespace {
+
+using testing_cp1253::ToCp1253;
+
+std::string Group(int value, int groupIndex, bool showCurrency) {
+    char dst[64];
+    const std::size_t length = verbasum::GroupToWords(value, groupIndex, showCurrency, dst);
+    EXPECT_EQ(dst[length], '\0');
+    return std::string(dst, length);
+}
+
+std::string Words(double amount, bool showZero = true, bool showCurrency = true) {
+    char buf[verbasum::kAmountWordsBufferSize];
+    const std::size_t length = verbasum::AmountToWords(buf, amount, showZero, showCurrency);
+    EXPECT_EQ(buf[length], '\0');
+    return std::string(buf, length);
+}
+
+const std::string kBadNumber = ToCp1253("ΜΗ ΑΠΟΔΕΚΤΟΣ ΑΡΙΘΜΟΣ");
+
+struct GroupCase {
+    int value, groupIndex;
+    bool showCurrency;
+    const char* utf8;
+};
+
+TEST(GroupToWords, GendersHundredsAndGroupWords) {
+    const GroupCase kCases[] = {
+        {1, 2, true, "ΧΙΛΙΑ "},
+        {1, 2, false, "ΧΙΛΙΑ "},
+        {2, 2, true, "ΔΥΟ ΧΙΛΙΑΔΕΣ "},
+        {3, 2, true, "ΤΡΕΙΣ ΧΙΛΙΑΔΕΣ "},
+        {4, 2, false, "ΤΕΣΣΕΡΙΣ ΧΙΛΙΑΔΕΣ "},
+        {12, 2, true, "ΔΩΔΕΚΑ ΧΙΛΙΑΔΕΣ "},
+        {13, 2, true, "ΔΕΚΑΤΡΕΙΣ ΧΙΛΙΑΔΕΣ "},
+        {14, 2, true, "ΔΕΚΑΤΕΣΣΕΡΙΣ ΧΙΛΙΑΔΕΣ "},
+        {21, 2, true, "ΕΙΚΟΣΙ ΜΙΑ ΧΙΛΙΑΔΕΣ "},
+        {100, 2, true, "ΕΚΑΤΟ ΧΙΛΙΑΔΕΣ "},
+        {101, 2, true, "ΕΚΑΤΟΝ ΜΙΑ ΧΙΛΙΑΔΕΣ "},
+        {111, 2, true, "ΕΚΑΤΟΝ ΕΝΤΕΚΑ ΧΙΛΙΑΔΕΣ "},
+        {200, 2, true, "ΔΙΑΚΟΣΙΕΣ ΧΙΛΙΑΔΕΣ "},
+        {999, 2, true, "ΕΝΝΙΑΚΟΣΙΕΣ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΧΙΛΙΑΔΕΣ "},
+        {0, 2, true, ""},
+        {0, 1, true, "ΕΥΡΩ"},
+        {0, 1, false, ""},
+        {1, 1, true, "ΕΝΑ ΕΥΡΩ"},
+        {3, 1, true, "ΤΡΙΑ ΕΥΡΩ"},
+        {16, 1, true, "ΔΕΚΑΕΞΙ ΕΥΡΩ"},
+        {100, 1, true, "ΕΚΑΤΟ ΕΥΡΩ"},
+        {101, 1, true, "ΕΚΑΤΟΝ ΕΝΑ ΕΥΡΩ"},
+        {234, 1, true, "ΔΙΑΚΟΣΙΑ ΤΡΙΑΝΤΑ ΤΕΣΣΕΡΑ ΕΥΡΩ"},
+        {1, 0, true, "ΕΝΑ ΛΕΠΤΟ"},
+        {1, 0, false, "ΕΝΑ "},
+        {10, 0, true, "ΔΕΚΑ ΛΕΠΤΑ"},
+        {99, 0, false, "ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ "},
+        {0, 0, true, ""},
+        {0, 3, true, ""},
+        {1, 3, true, "ΕΝΑ ΕΚΑΤΟΜΜΥΡΙΟ "},
+        {2, 3, false, "ΔΥΟ ΕΚΑΤΟΜΜΥΡΙΑ "},
+        {1, 4, true, "ΕΝΑ ΔΙΣΕΚΑΤΟΜΜΥΡΙΟ "},
+        {1, 5, true, "ΕΝΑ ΤΡΙΣΕΚΑΤΟΜΜΥΡΙΟ "},
+        {1, 6, true, "ΕΝΑ ΤΕΤΡΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΟ "},
+        {5, 6, true, "ΠΕΝΤΕ ΤΕΤΡΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΑ "},
+        {1, 7, true, "ΕΝΑ ΠΕΝΤΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΟ "},
+        {1, 8, true, "ΕΝΑ ΕΞΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΟ "},
+        {1, 9, true, "ΕΝΑ ΕΠΤΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΟ "},
+        {1, 10, true, "ΕΝΑ ΟΚΤΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΟ "},
+        {1, 11, true, "ΕΝΑ ΕΝΝΕΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΟ "},
+        {1, 12, true, "ΕΝΑ ΔΕΚΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΟ "},
+        {1, 13, true, "ΕΝΑ ΕΝΔΕΚΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΟ "},
+        {3, 13, true, "ΤΡΙΑ ΕΝΔΕΚΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΑ "},
+        {474, 14, true, "ΤΕΤΡΑΚΟΣΙΑ ΕΒΔΟΜΗΝΤΑ ΤΕΣΣΕΡΑ ΔΩΔΕΚΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΑ "},
+        // Outside the tables: nothing rather than a read past them.
+        {-1, 1, true, ""},
+        {1000, 1, true, ""},
+        {5, 15, true, ""},
+        {5, -1, true, ""},
+    };
+    for (const GroupCase& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.value) + " in group " + std::to_string(c.groupIndex) + ": " + c.utf8);
+        EXPECT_EQ(Group(c.value, c.groupIndex, c.showCurrency), ToCp1253(c.utf8));
+    }
+}
+
+TEST(GroupToWords, LongestTextFitsFiftyTwoBytes) {
+    std::size_t longest = 0;
+    for (int groupIndex = 0; groupIndex <= verbasum::kMaxGroupIndex; ++groupIndex) {
+        for (int value = 0; value <= 999; ++value) longest = std::max(longest, Group(value, groupIndex, true).size());
+    }
+    EXPECT_EQ(longest, 51u);
+}
+
+struct AmountCase {
+    double amount;
+    bool showZero, showCurrency;
+    const char* utf8;
+};
+
+TEST(AmountToWords, SignsCentsEurosAndFlags) {
+    const double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const double kInf = std::numeric_limits<double>::infinity();
+    const AmountCase kCases[] = {
+        {0, true, true, "ΜΗΔΕΝ ΕΥΡΩ"},
+        {0, true, false, "ΜΗΔΕΝ "},
+        {0, false, true, ""},
+        {0.5, true, true, "ΠΕΝΗΝΤΑ ΛΕΠΤΑ"},
+        {0.5, false, true, "ΠΕΝΗΝΤΑ ΛΕΠΤΑ"},
+        {0.5, false, false, "ΠΕΝΗΝΤΑ "},
+        {0.01, true, true, "ΕΝΑ ΛΕΠΤΟ"},
+        {0.015, true, true, "ΔΥΟ ΛΕΠΤΑ"},
+        {0.125, true, true, "ΔΕΚΑΤΡΙΑ ΛΕΠΤΑ"},
+        {0.994, true, true, "ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΛΕΠΤΑ"},
+        {0.995, true, true, "ΕΝΑ ΕΥΡΩ"},
+        {1, true, true, "ΕΝΑ ΕΥΡΩ"},
+        {1.005, true, true, "ΕΝΑ ΕΥΡΩ"},
+        {1.01, true, true, "ΕΝΑ ΕΥΡΩ ΚΑΙ ΕΝΑ ΛΕΠΤΟ"},
+        {1.01, true, false, "ΕΝΑ  ΚΑΙ ΕΝΑ "},
+        {2.675, true, true, "ΔΥΟ ΕΥΡΩ ΚΑΙ ΕΞΗΝΤΑ ΟΚΤΩ ΛΕΠΤΑ"},
+        {2.999, true, true, "ΤΡΙΑ ΕΥΡΩ"},
+        {5.25, true, true, "ΠΕΝΤΕ ΕΥΡΩ ΚΑΙ ΕΙΚΟΣΙ ΠΕΝΤΕ ΛΕΠΤΑ"},
+        {5.25, true, false, "ΠΕΝΤΕ  ΚΑΙ ΕΙΚΟΣΙ ΠΕΝΤΕ "},
+        {-5.25, true, true, "MEION ΠΕΝΤΕ ΕΥΡΩ ΚΑΙ ΕΙΚΟΣΙ ΠΕΝΤΕ ΛΕΠΤΑ"},
+        {-0.5, true, true, "MEION ΠΕΝΗΝΤΑ ΛΕΠΤΑ"},
+        {-1, true, true, "MEION ΕΝΑ ΕΥΡΩ"},
+        {-0.001, true, true, "ΜΗΔΕΝ ΕΥΡΩ"},
+        {-0.0, true, true, "ΜΗΔΕΝ ΕΥΡΩ"},
+        {-0.001, false, true, ""},
+        {13, true, true, "ΔΕΚΑΤΡΙΑ ΕΥΡΩ"},
+        {19.999, true, true, "ΕΙΚΟΣΙ ΕΥΡΩ"},
+        {101, true, true, "ΕΚΑΤΟΝ ΕΝΑ ΕΥΡΩ"},
+        {999.995, true, true, "ΧΙΛΙΑ ΕΥΡΩ"},
+        {1000, true, true, "ΧΙΛΙΑ ΕΥΡΩ"},
+        {1000, true, false, "ΧΙΛΙΑ "},
+        {1001, true, true, "ΧΙΛΙΑ ΕΝΑ ΕΥΡΩ"},
+        {1000.5, true, true, "ΧΙΛΙΑ ΕΥΡΩ ΚΑΙ ΠΕΝΗΝΤΑ ΛΕΠΤΑ"},
+        {21000, true, true, "ΕΙΚΟΣΙ ΜΙΑ ΧΙΛΙΑΔΕΣ ΕΥΡΩ"},
+        {100000, true, true, "ΕΚΑΤΟ ΧΙΛΙΑΔΕΣ ΕΥΡΩ"},
+        {101000, true, true, "ΕΚΑΤΟΝ ΜΙΑ ΧΙΛΙΑΔΕΣ ΕΥΡΩ"},
+        {1000000, true, true, "ΕΝΑ ΕΚΑΤΟΜΜΥΡΙΟ ΕΥΡΩ"},
+        {2000000, true, true, "ΔΥΟ ΕΚΑΤΟΜΜΥΡΙΑ ΕΥΡΩ"},
+        {1000000.01, true, true, "ΕΝΑ ΕΚΑΤΟΜΜΥΡΙΟ ΕΥΡΩ ΚΑΙ ΕΝΑ ΛΕΠΤΟ"},
+        {1234567.89, true, true,
+         "ΕΝΑ ΕΚΑΤΟΜΜΥΡΙΟ ΔΙΑΚΟΣΙΕΣ ΤΡΙΑΝΤΑ ΤΕΣΣΕΡΙΣ ΧΙΛΙΑΔΕΣ ΠΕΝΤΑΚΟΣΙΑ ΕΞΗΝΤΑ ΕΠΤΑ ΕΥΡΩ ΚΑΙ ΟΓΔΟΝΤΑ ΕΝΝΕΑ ΛΕΠΤΑ"},
+        {1e9, true, true, "ΕΝΑ ΔΙΣΕΚΑΤΟΜΜΥΡΙΟ ΕΥΡΩ"},
+        {1e15, true, true, "ΕΝΑ ΤΕΤΡΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΟ ΕΥΡΩ"},
+        {1e17, true, true, "ΕΚΑΤΟ ΤΕΤΡΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΑ ΕΥΡΩ"},
+        {1e17, true, false, "ΕΚΑΤΟ ΤΕΤΡΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΑ "},
+        {1e33, true, true, "ΕΝΑ ΔΕΚΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΟ ΕΥΡΩ"},
+        {-1e17, true, true, "MEION ΕΚΑΤΟ ΤΕΤΡΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΑ ΕΥΡΩ"},
+        {99999999999999990.0, true, true,  // held as 99999999999999984
+         "ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΤΕΤΡΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΤΡΙΣΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ "
+         "ΔΙΣΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΕΣ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΧΙΛΙΑΔΕΣ ΕΝΝΙΑΚΟΣΙΑ "
+         "ΟΓΔΟΝΤΑ ΤΕΣΣΕΡΑ ΕΥΡΩ"},
+        {4503599627370495.5, true, true,
+         "ΤΕΣΣΕΡΑ ΤΕΤΡΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΑ ΠΕΝΤΑΚΟΣΙΑ ΤΡΙΑ ΤΡΙΣΕΚΑΤΟΜΜΥΡΙΑ ΠΕΝΤΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΔΙΣΕΚΑΤΟΜΜΥΡΙΑ "
+         "ΕΞΑΚΟΣΙΑ ΕΙΚΟΣΙ ΕΠΤΑ ΕΚΑΤΟΜΜΥΡΙΑ ΤΡΙΑΚΟΣΙΕΣ ΕΒΔΟΜΗΝΤΑ ΧΙΛΙΑΔΕΣ ΤΕΤΡΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΠΕΝΤΕ ΕΥΡΩ "
+         "ΚΑΙ ΕΞΗΝΤΑ ΤΕΣΣΕΡΑ ΛΕΠΤΑ"},
+        // Nothing to spell: the error text, never "ΜΗΔΕΝ ΕΥΡΩ" or a loop without end.
+        {kNaN, true, true, "ΜΗ ΑΠΟΔΕΚΤΟΣ ΑΡΙΘΜΟΣ"},
+        {-kNaN, false, false, "ΜΗ ΑΠΟΔΕΚΤΟΣ ΑΡΙΘΜΟΣ"},
+        {kInf, true, true, "ΜΗ ΑΠΟΔΕΚΤΟΣ ΑΡΙΘΜΟΣ"},
+        {-kInf, true, true, "ΜΗ ΑΠΟΔΕΚΤΟΣ ΑΡΙΘΜΟΣ"},
+        {1e42, true, true, "ΜΗ ΑΠΟΔΕΚΤΟΣ ΑΡΙΘΜΟΣ"},
+        {-1e42, true, true, "ΜΗ ΑΠΟΔΕΚΤΟΣ ΑΡΙΘΜΟΣ"},
+        {9.999999999999999e41, true, true, "ΜΗ ΑΠΟΔΕΚΤΟΣ ΑΡΙΘΜΟΣ"},
+        {std::numeric_limits<double>::max(), true, true, "ΜΗ ΑΠΟΔΕΚΤΟΣ ΑΡΙΘΜΟΣ"},
+    };
+    for (const AmountCase& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.amount) + (c.showZero ? " zero" : "") + (c.showCurrency ? " currency" : "") +
+                     ": " + c.utf8);
+        EXPECT_EQ(Words(c.amount, c.showZero, c.showCurrency), ToCp1253(c.utf8));
+    }
+}
+
+TEST(AmountToWords, LargeAmountsAtThePrecisionOfADouble) {
+    // 123456789012345678 is held as 123456789012345680; one division by 1000
+    // leaves 123456789012345.6875, whose fraction is the group 687.
+    const std::string text = Words(123456789012345678.0);
+    const std::string tail = ToCp1253("ΧΙΛΙΑΔΕΣ ΕΞΑΚΟΣΙΑ ΟΓΔΟΝΤΑ ΕΠΤΑ ΕΥΡΩ");
+    ASSERT_GE(text.size(), tail.size());
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+    EXPECT_EQ(text.substr(0, 7), ToCp1253("ΕΚΑΤΟΝ "));
+}
+
+TEST(AmountToWords, RangeEndsJustBelowTheFifteenthGroup) {
+    // The largest amounts with words for every group.
+    const double below = std::nextafter(9.999999999999999e41, 0.0);
+    for (double amount : {below, -below, 4.74e41, 1e39, 9.99e41}) {
+        SCOPED_TRACE(amount);
+        const std::string text = Words(amount);
+        EXPECT_NE(text, kBadNumber);
+        EXPECT_LE(text.size(), 357u);
+        const std::string euro = ToCp1253("ΕΥΡΩ");
+        EXPECT_EQ(text.substr(text.size() - euro.size()), euro);
+    }
+    const std::string top = Words(4.74e41);
+    const std::string head = ToCp1253("ΤΕΤΡΑΚΟΣΙΑ ΕΒΔΟΜΗΝΤΑ ΤΕΣΣΕΡΑ ΔΩΔΕΚΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΑ ");
+    EXPECT_EQ(top.substr(0, head.size()), head);
+}
+
+struct RoundCase {
+    double value;
+    int places;
+    double expected;
+};
+
+TEST(RoundToPlaces, HalfAwayFromZeroAtAnyPlace) {
+    const RoundCase kCases[] = {
+        {2.5, 0, 3},          {-2.5, 0, -3},         {2.4, 0, 2},        {-2.4, 0, -2},
+        {0.49999999999999994, 0, 1},  // the sum with 0.5 rounds to 1 before floor
+        {1.005, 2, 1},        {1.015, 2, 1.01} /* held just below */, {1.125, 2, 1.13},      {-1.235, 2, -1.24}, {1234.5678, 3, 1234.568},
+        {1250, -2, 1300},     {-1250, -2, -1300},    {1249, -2, 1200},   {15, -1, 20},
+        {0.5, 19, 0.5},       {123.0, 19, 123.0},
+        {5e18, -19, 1e19},    {4e18, -19, 0},        {-5e18, -19, -1e19},
+        {7.25, 20, 7.25},     {7.25, -20, 7.25},  // outside the table: unchanged
+    };
+    for (const RoundCase& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.value) + " at " + std::to_string(c.places));
+        EXPECT_EQ(verbasum::RoundToPlaces(c.value, c.places), c.expected);
+    }
+    EXPECT_EQ(verbasum::g_powersOfTen[19], 10000000000000000000ULL);
+    for (int i = 1; i < 20; ++i) EXPECT_EQ(verbasum::g_powersOfTen[i], verbasum::g_powersOfTen[i - 1] * 10);
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+/* This is a generated file, edit the .stub.php file instead.
+ * Stub hash: 4616a57471989c61a6f89b025d7dfe5545f14647 */
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_verbaSum_version, 0, 0, IS_STRING, 0)
+	ZEND_ARG_VARIADIC_TYPE_INFO(0, ignored, IS_MIXED, 0)
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_verbaSum_UTF8_el, 0, 1, IS_STRING, 0)
+	ZEND_ARG_TYPE_INFO(0, amount, IS_DOUBLE, 0)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, showZero, _IS_BOOL, 0, "true")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, showCurrency, _IS_BOOL, 0, "true")
+ZEND_END_ARG_INFO()
+
+#define arginfo_verbaSum_ANSI_el arginfo_verbaSum_UTF8_el
+
+
+ZEND_FUNCTION(verbaSum_version);
+ZEND_FUNCTION(verbaSum_UTF8_el);
+ZEND_FUNCTION(verbaSum_ANSI_el);
+
+
+static const zend_function_entry ext_functions[] = {
+	ZEND_FE(verbaSum_version, arginfo_verbaSum_version)
+	ZEND_FE(verbaSum_UTF8_el, arginfo_verbaSum_UTF8_el)
+	ZEND_FE(verbaSum_ANSI_el, arginfo_verbaSum_ANSI_el)
+	ZEND_FE_END
+};
