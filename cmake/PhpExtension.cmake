@@ -38,10 +38,11 @@ else()
   if(debug)
     set(PHP_DEBUG ON)
   endif()
+  # Debian keeps PHP's build tools beside the extensions; a PHP built from source
+  # keeps them under its prefix.
+  file(GLOB php_build_dirs "${PHP_PREFIX}/lib/php/build" "${PHP_PREFIX}/lib/php/*/build")
   find_file(PHP_RUN_TESTS run-tests.php NO_CACHE NO_DEFAULT_PATH
-            PATHS "${PHP_EXTENSION_DIR}/build" "${PHP_PREFIX}/lib/php/build")
-  find_file(PHP_GEN_STUB gen_stub.php NO_CACHE NO_DEFAULT_PATH
-            PATHS "${PHP_EXTENSION_DIR}/build" "${PHP_PREFIX}/lib/php/build")
+            PATHS "${PHP_EXTENSION_DIR}/build" ${php_build_dirs})
   message(STATUS "PHP ${PHP_VERSION} (ZTS ${PHP_ZTS}, debug ${PHP_DEBUG}): ${PHP_PHP_BINARY}")
 endif()
 

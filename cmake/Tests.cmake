@@ -1,4 +1,35 @@
-# The test suite: the cores' unit tests and the modules' .phpt files, all run by ctest.
+# The test suite: the cores' unit tests and the modules' .phpt files, all run by
+# ctest; and, in builds of their own, the fuzz targets and the threads test.
+
+if(GREEK_FUZZ)
+  # add_fuzz_target(<name> <source> <core>) builds a libFuzzer binary and a
+  # bounded run of it over its seed corpus (FUZZ_SECONDS, default 45).
+  set(FUZZ_SECONDS 45 CACHE STRING "Length of each fuzz target's run in the tests")
+  function(add_fuzz_target name source core)
+    add_executable(${name} ${source})
+    target_link_libraries(${name} PRIVATE ${core})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    get_filename_component(dir "${source}" DIRECTORY)
+    add_test(NAME "fuzz.${name}"
+             COMMAND bash "${PROJECT_SOURCE_DIR}/scripts/run-fuzz.sh" "$<TARGET_FILE:${name}>"
+                     "${PROJECT_SOURCE_DIR}/${dir}/corpus" "${CMAKE_CURRENT_BINARY_DIR}/fuzz/${name}" "${FUZZ_SECONDS}")
+  endfunction()
+  add_fuzz_target(amount_words_fuzz amount_words/tests/fuzz/amount_words_fuzz.cpp verbasum_core)
+  add_fuzz_target(date_gap_fuzz date_difference/tests/fuzz/date_gap_fuzz.cpp calspan_core)
+endif()
+
+if(GREEK_CONCURRENCY)
+  find_package(Threads REQUIRED)
+  add_executable(cores_threads tests/concurrency/cores_threads.cpp)
+  target_link_libraries(cores_threads PRIVATE calspan_core verbasum_core Threads::Threads)
+  add_test(NAME concurrency.cores COMMAND cores_threads)
+endif()
+
+if(NOT GREEK_BUILD_TESTS)
+  return()
+endif()
+
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
@@ -13,20 +44,30 @@ add_executable(verbasum_unit
 target_link_libraries(verbasum_unit PRIVATE verbasum_core GTest::gtest_main)
 gtest_discover_tests(verbasum_unit TEST_PREFIX "unit.verbasum." DISCOVERY_TIMEOUT 30)
 
+if(NOT GREEK_BUILD_MODULES)
+  return()
+endif()
+
 if(NOT PHP_RUN_TESTS)
   message(FATAL_ERROR "run-tests.php not found beside php-config's PHP")
 endif()
 
 # add_phpt_suite(<name> <tests folder> <module targets...>) runs the folder's
-# .phpt files through the PHP's own run-tests.php with only these modules loaded.
+# .phpt files through the PHP's own run-tests.php with only these modules loaded;
+# with GREEK_VALGRIND, once more under valgrind (run-tests.php -m).
+option(GREEK_VALGRIND "Also run the .phpt files under valgrind" OFF)
 function(add_phpt_suite name dir)
   set(extensions)
   foreach(module ${ARGN})
     list(APPEND extensions "$<TARGET_FILE:${module}>")
   endforeach()
-  add_test(NAME "phpt.${name}"
-           COMMAND bash "${PROJECT_SOURCE_DIR}/scripts/run-phpt.sh" "${PHP_PHP_BINARY}" "${PHP_RUN_TESTS}"
-                   "${PROJECT_SOURCE_DIR}/${dir}" "${CMAKE_CURRENT_BINARY_DIR}/phpt/${name}" ${extensions})
+  set(run bash "${PROJECT_SOURCE_DIR}/scripts/run-phpt.sh" "${PHP_PHP_BINARY}" "${PHP_RUN_TESTS}"
+          "${PROJECT_SOURCE_DIR}/${dir}")
+  add_test(NAME "phpt.${name}" COMMAND ${run} "${CMAKE_CURRENT_BINARY_DIR}/phpt/${name}" ${extensions})
+  if(GREEK_VALGRIND)
+    add_test(NAME "valgrind.${name}" COMMAND ${run} "${CMAKE_CURRENT_BINARY_DIR}/valgrind/${name}" ${extensions})
+    set_tests_properties("valgrind.${name}" PROPERTIES ENVIRONMENT "PHPT_ARGS=-m" TIMEOUT 1800)
+  endif()
 endfunction()
 
 add_phpt_suite(calspan date_difference/tests calspan)

@@ -8,5 +8,5 @@ build=${1:-$root/build}
 shift || true
 options=()
 [ -n "${PHP_CONFIG:-}" ] && options+=("-DPHP_CONFIG=$PHP_CONFIG")
-cmake -S "$root" -B "$build" "${options[@]}" "$@" >/dev/null
+cmake -S "$root" -B "$build" "${options[@]}" "$@" >/dev/null || exit 1
 cmake --build "$build" -j "$(nproc)"

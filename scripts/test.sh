@@ -1,9 +1,78 @@
 #!/usr/bin/env bash
-# The whole test suite: installs what it needs (as root), builds, and runs every
-# test under ctest. Exits non-zero when any test fails.
-set -euo pipefail
+# The whole test suite. Installs what it needs (as root), builds, and runs each
+# stage; exits non-zero when any stage fails.
+#   test.sh [stage...]     stages: main zts sanitizers threads (default: all)
+#
+#   main        the distribution's PHP: unit tests, .phpt, exports, arginfo, valgrind
+#   zts         a thread-safe debug PHP built from Debian's source (cached after the
+#               first run): .phpt under the debug checks, valgrind, exports
+#   sanitizers  the cores' unit tests under AddressSanitizer and UBSan, and a
+#               bounded libFuzzer run of each fuzz target
+#   threads     the cores called from 8 threads at once under ThreadSanitizer
+set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-bash "$root/scripts/setup.sh" build test
-bash "$root/scripts/build.sh" "$root/build" -DGREEK_BUILD_TESTS=ON
-cd "$root/build"
-ctest --output-on-failure -j "$(nproc)"
+jobs=$(nproc)
+stages=("$@")
+[ ${#stages[@]} -eq 0 ] && stages=(main zts sanitizers threads)
+
+banner() { printf '\n==== %s ====\n' "$*"; }
+
+run_ctest() {  # build folder, ctest options...
+  local build=$1
+  shift
+  (cd "$build" && ctest --output-on-failure -j "$jobs" "$@")
+}
+
+stage_main() {
+  bash "$root/scripts/setup.sh" build test hardening || return 1
+  bash "$root/scripts/build.sh" "$root/build" -DGREEK_BUILD_TESTS=ON -DGREEK_VALGRIND=ON || return 1
+  run_ctest "$root/build"
+}
+
+stage_zts() {
+  local phpConfig
+  bash "$root/scripts/setup.sh" build test hardening zts || return 1
+  phpConfig=$(bash "$root/scripts/build-zts-php.sh" | tail -n 1) || return 1
+  "$(dirname "$phpConfig")/php" -v | head -n 1
+  PHP_CONFIG=$phpConfig bash "$root/scripts/build.sh" "$root/build-zts" \
+    -DGREEK_BUILD_TESTS=ON -DGREEK_VALGRIND=ON || return 1
+  run_ctest "$root/build-zts" -R '^(phpt|valgrind|exports|embed)\.'
+}
+
+stage_sanitizers() {
+  bash "$root/scripts/setup.sh" build test hardening || return 1
+  CC=clang CXX=clang++ bash "$root/scripts/build.sh" "$root/build-sanitizers" \
+    -DGREEK_BUILD_MODULES=OFF -DGREEK_BUILD_TESTS=ON -DGREEK_FUZZ=ON \
+    "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all" || return 1
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 run_ctest "$root/build-sanitizers"
+}
+
+stage_threads() {
+  bash "$root/scripts/setup.sh" build hardening || return 1
+  CC=clang CXX=clang++ bash "$root/scripts/build.sh" "$root/build-threads" \
+    -DGREEK_BUILD_MODULES=OFF -DGREEK_BUILD_TESTS=OFF -DGREEK_CONCURRENCY=ON \
+    "-DCMAKE_CXX_FLAGS=-fsanitize=thread" || return 1
+  TSAN_OPTIONS=halt_on_error=1 run_ctest "$root/build-threads" -V
+}
+
+declare -A result
+status=0
+for stage in "${stages[@]}"; do
+  if ! declare -F "stage_$stage" >/dev/null; then
+    echo "test.sh: unknown stage '$stage'" >&2
+    exit 2
+  fi
+  banner "$stage"
+  if "stage_$stage"; then
+    result[$stage]=passed
+  else
+    result[$stage]=FAILED
+    status=1
+  fi
+done
+
+banner summary
+for stage in "${stages[@]}"; do
+  printf '%-12s %s\n' "$stage" "${result[$stage]}"
+done
+exit $status

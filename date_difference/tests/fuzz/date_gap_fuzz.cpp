@@ -1,0 +1,146 @@
+// Fuzz target for the date rules: any two 64-bit timestamps in one of a few zones.
+// In the fixed-offset zones every answer is checked against a slow reference
+// written here from the calendar alone: civil dates from the timestamp and the
+// zone's offset, and the three rules restated.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <limits>
+
+#include "date_gap.h"
+
+namespace {
+
+using calspan::GapPart;
+using calspan::GapStatus;
+
+struct Zone {
+    const char* tz;
+    int offsetSeconds;  // east of UTC
+    bool fixed;
+};
+
+const Zone kZones[] = {
+    {"UTC0", 0, true},
+    {"<+02>-2", 7200, true},
+    {"<-05>5", -18000, true},
+    {"<+0530>-5:30", 19800, true},
+    {"<+14>-14", 50400, true},
+    {"<-1130>11:30", -41400, true},
+    {"Europe/Athens", 0, false},
+    {"America/New_York", 0, false},
+};
+
+struct Civil {
+    std::int64_t year;
+    int month;  // 1..12
+    int day;
+};
+
+std::int64_t FloorDiv(__int128 a, std::int64_t b) {
+    __int128 q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+    return static_cast<std::int64_t>(q);
+}
+
+// Days since 1970-01-01 to a proleptic Gregorian date, by eras of 400 years.
+Civil CivilFromDays(std::int64_t z) {
+    z += 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const std::int64_t doe = z - era * 146097;
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const std::int64_t mp = (5 * doy + 2) / 153;
+    const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    return {era * 400 + yoe + (month <= 2 ? 1 : 0), month, day};
+}
+
+std::int64_t DaysFromCivil(std::int64_t y, int m, int d) {
+    y -= m <= 2 ? 1 : 0;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const std::int64_t yoe = y - era * 400;
+    const std::int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+// The length of a month as the distance to the first of the next one.
+int MonthLength(std::int64_t y, int m) {
+    const std::int64_t next = m == 12 ? DaysFromCivil(y + 1, 1, 1) : DaysFromCivil(y, m + 1, 1);
+    return static_cast<int>(next - DaysFromCivil(y, m, 1));
+}
+
+std::int64_t Expected(GapPart part, const Civil& s, const Civil& e) {
+    const bool dayBefore = e.day < s.day;
+    switch (part) {
+        case GapPart::Years: {
+            const bool before = e.month * 32 + e.day < s.month * 32 + s.day;
+            const std::int64_t y = e.year - s.year - (before ? 1 : 0);
+            return y < 0 ? 0 : y;
+        }
+        case GapPart::Months:
+            return (e.month - s.month - (dayBefore ? 1 : 0) + 12) % 12;
+        case GapPart::Days:
+            break;
+    }
+    return dayBefore ? MonthLength(s.year, s.month) - s.day + e.day : e.day - s.day;
+}
+
+bool TmYearFits(std::int64_t year) {
+    return year - 1900 >= std::numeric_limits<int>::min() && year - 1900 <= std::numeric_limits<int>::max();
+}
+
+[[noreturn]] void Fail(const char* what, std::int64_t s, std::int64_t e, const Zone& zone, std::int64_t got,
+                       std::int64_t want) {
+    std::fprintf(stderr, "%s: %lld .. %lld in %s: got %lld, want %lld\n", what, static_cast<long long>(s),
+                 static_cast<long long>(e), zone.tz, static_cast<long long>(got), static_cast<long long>(want));
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 17) return 0;
+    std::int64_t s, e;
+    std::memcpy(&s, data, 8);
+    std::memcpy(&e, data + 8, 8);
+    const Zone& zone = kZones[data[16] % (sizeof kZones / sizeof kZones[0])];
+    static const Zone* current = nullptr;
+    if (current != &zone) {
+        setenv("TZ", zone.tz, 1);
+        tzset();
+        current = &zone;
+    }
+
+    for (GapPart part : {GapPart::Years, GapPart::Months, GapPart::Days}) {
+        std::int64_t got = -1;
+        const GapStatus status = calspan::ComputeGap(part, s, e, &got);
+        if (e < s) {
+            if (status != GapStatus::EndBeforeStart) Fail("end before start accepted", s, e, zone, got, -1);
+            continue;
+        }
+        if (!zone.fixed) {
+            if (status == GapStatus::Ok) {
+                const bool inRange = part == GapPart::Years    ? got >= 0
+                                     : part == GapPart::Months ? got >= 0 && got <= 11
+                                                               : got >= 0 && got <= 30;
+                if (!inRange) Fail("result out of range", s, e, zone, got, -1);
+            }
+            continue;
+        }
+        const Civil cs = CivilFromDays(FloorDiv(static_cast<__int128>(s) + zone.offsetSeconds, 86400));
+        const Civil ce = CivilFromDays(FloorDiv(static_cast<__int128>(e) + zone.offsetSeconds, 86400));
+        if (!TmYearFits(cs.year) || !TmYearFits(ce.year)) {
+            if (status != GapStatus::NotRepresentable) Fail("year beyond tm_year accepted", s, e, zone, got, -1);
+            continue;
+        }
+        if (status != GapStatus::Ok) Fail("representable dates refused", s, e, zone, static_cast<int>(status), 0);
+        const std::int64_t want = Expected(part, cs, ce);
+        if (got != want) Fail(part == GapPart::Years ? "years" : part == GapPart::Months ? "months" : "days", s, e,
+                              zone, got, want);
+    }
+    return 0;
+}
