@@ -81,6 +81,24 @@ endfunction()
 add_export_check(calspan)
 add_export_check(verbasum)
 
+# A thread-safe PHP with its embed library: PHP requests on many threads at once.
+if(PHP_ZTS)
+  find_library(PHP_EMBED_LIBRARY php NO_CACHE NO_DEFAULT_PATH PATHS "${PHP_PREFIX}/lib/php" "${PHP_PREFIX}/lib")
+  if(PHP_EMBED_LIBRARY AND EXISTS "${PHP_INCLUDE_DIR}/sapi/embed/php_embed.h")
+    find_package(Threads REQUIRED)
+    add_executable(embed_threads tests/embed/threads_host.cpp)
+    target_include_directories(embed_threads SYSTEM PRIVATE ${PHP_INCLUDE_DIRS})
+    target_link_libraries(embed_threads PRIVATE "${PHP_EMBED_LIBRARY}" Threads::Threads)
+    set_target_properties(embed_threads PROPERTIES BUILD_RPATH "${PHP_PREFIX}/lib/php;${PHP_PREFIX}/lib")
+    file(GENERATE OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/embed/php.ini"
+         CONTENT "extension=$<TARGET_FILE:calspan>\nextension=$<TARGET_FILE:verbasum>\n")
+    add_test(NAME embed.threads COMMAND embed_threads)
+    set_tests_properties(embed.threads PROPERTIES
+        ENVIRONMENT "PHPRC=${CMAKE_CURRENT_BINARY_DIR}/embed;TZ=Europe/Athens;USE_ZEND_ALLOC=1"
+        FAIL_REGULAR_EXPRESSION "memory leaks detected|Leaked|Assertion|Warning|Fatal|Deprecated")
+  endif()
+endif()
+
 # The committed arginfo headers are what gen_stub.php makes of the stubs. The
 # generator runs on the distribution's PHP, which has the tokenizer it needs.
 find_program(GENSTUB_PHP NAMES php8.2 php NO_CACHE)

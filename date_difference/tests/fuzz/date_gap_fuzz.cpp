@@ -108,6 +108,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(&s, data, 8);
     std::memcpy(&e, data + 8, 8);
     const Zone& zone = kZones[data[16] % (sizeof kZones / sizeof kZones[0])];
+    if (size > 17 && (data[17] & 1) != 0) {
+        // Most 64-bit values lie beyond any calendar year an int holds; fold these
+        // into some thousands of years around 1970, end after start.
+        s %= std::int64_t{1} << 37;
+        e = s + static_cast<std::int64_t>(static_cast<std::uint64_t>(e) % (std::uint64_t{1} << 36));
+    }
     static const Zone* current = nullptr;
     if (current != &zone) {
         setenv("TZ", zone.tz, 1);
