@@ -99,6 +99,25 @@ if(PHP_ZTS)
   endif()
 endif()
 
+# The IDE stubs describe exactly the functions the modules have.
+add_test(NAME stubs.calspan COMMAND "${PHP_PHP_BINARY}" -n -d "extension=$<TARGET_FILE:calspan>"
+         "${PROJECT_SOURCE_DIR}/tests/stubs/check_stubs.php" "${PROJECT_SOURCE_DIR}/stubs/calSpan.php" calSpan)
+add_test(NAME stubs.verbasum COMMAND "${PHP_PHP_BINARY}" -n -d "extension=$<TARGET_FILE:verbasum>"
+         "${PROJECT_SOURCE_DIR}/tests/stubs/check_stubs.php" "${PROJECT_SOURCE_DIR}/stubs/verbaSum.php" verbaSum)
+
+# Installing: into a staging folder always; for real only as root, and only into
+# the distribution's PHP.
+add_test(NAME install.staging COMMAND bash "${PROJECT_SOURCE_DIR}/tests/install/staging.sh"
+         "${CMAKE_CURRENT_BINARY_DIR}" "${PHP_CONFIG_EXECUTABLE}")
+if(NOT PHP_ZTS AND PHP_PREFIX STREQUAL "/usr")
+  add_test(NAME install.system COMMAND bash "${PROJECT_SOURCE_DIR}/tests/install/system.sh" "${CMAKE_CURRENT_BINARY_DIR}")
+  set_tests_properties(install.system PROPERTIES RUN_SERIAL ON SKIP_RETURN_CODE 77)
+endif()
+
+# A browser decodes both encodings of the example page to the same Greek.
+add_test(NAME browser.encodings COMMAND bash "${PROJECT_SOURCE_DIR}/tests/browser/browser_check.sh"
+         "${PHP_PHP_BINARY}" "$<TARGET_FILE:verbasum>")
+
 # The committed arginfo headers are what gen_stub.php makes of the stubs. The
 # generator runs on the distribution's PHP, which has the tokenizer it needs.
 find_program(GENSTUB_PHP NAMES php8.2 php NO_CACHE)

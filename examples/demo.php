@@ -1,20 +1,35 @@
 <?php
-// A short tour of both modules, loaded from the build folder by scripts/demo.sh.
+// A short tour of both modules; scripts/demo.sh runs it with the built modules.
+//   php demo.php amounts     amounts in words, UTF-8 and Windows-1253
+//   php demo.php dates       date differences in the zone TZ names
 
-if (extension_loaded('calSpan')) {
-    echo 'calSpan ', calSpan_version(), ", zone: ", getenv('TZ') ?: 'system default', "\n";
+$section = $argv[1] ?? 'amounts';
+
+if ($section === 'amounts') {
+    echo 'verbaSum ', verbaSum_version(), "\n";
+    foreach ([1000, 1000.50, 21000, 1234567.89, -5.25, 0.01, 2.675] as $amount) {
+        printf("  %-11s %s\n", var_export($amount, true), verbaSum_UTF8_el($amount));
+    }
+    printf("  %-11s %s (without the currency words)\n", '5.25', verbaSum_UTF8_el(5.25, showCurrency: false));
+    printf("  %-11s Windows-1253: %s\n", '1000', bin2hex(verbaSum_ANSI_el(1000)));
+    printf("  %-11s %s\n", 'NAN', verbaSum_UTF8_el(NAN));
+}
+
+if ($section === 'dates') {
+    $zoneName = getenv('TZ') ?: date_default_timezone_get();
+    echo 'calSpan ', calSpan_version(), ', process time zone ', $zoneName, "\n";
+    $zone = new DateTimeZone($zoneName);
+    // Calendar dates at local midnight: the same answers in every zone.
     foreach ([['2010-01-30', '2010-03-15'], ['2008-02-29', '2009-03-01'], ['1969-07-20', '2026-12-22']] as [$from, $to]) {
-        $start = strtotime("$from 00:00 UTC");
-        $end = strtotime("$to 00:00 UTC");
+        $start = (new DateTimeImmutable($from, $zone))->getTimestamp();
+        $end = (new DateTimeImmutable($to, $zone))->getTimestamp();
         printf("  %s .. %s: %d years, %d months, %d days\n", $from, $to,
                calGap_Y($start, $end), calGap_M($start, $end), calGap_D($start, $end));
     }
-}
-
-if (extension_loaded('verbaSum')) {
-    echo "\nverbaSum ", verbaSum_version(), "\n";
-    foreach ([1000, 1000.50, 21000, 1234567.89, -5.25, 0.01] as $amount) {
-        printf("  %-12s %s\n", $amount, verbaSum_UTF8_el($amount));
-    }
-    printf("  %-12s %s (windows-1253: %s)\n", 1000, verbaSum_UTF8_el(1000), bin2hex(verbaSum_ANSI_el(1000)));
+    // One pair of instants: which calendar dates they are depends on the zone.
+    $start = 1264894200;  // 2010-01-30 23:30 UTC
+    $end = 1268613000;    // 2010-03-15 00:30 UTC
+    $local = fn(int $t) => (new DateTimeImmutable("@$t"))->setTimezone($zone)->format('Y-m-d H:i');
+    printf("  instants %s .. %s local: %d years, %d months, %d days\n", $local($start), $local($end),
+           calGap_Y($start, $end), calGap_M($start, $end), calGap_D($start, $end));
 }

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The main job: installs what the build needs (as root), builds both modules, and
-# runs the demo script through the real PHP with only those modules loaded.
+# runs examples/demo.php through the real PHP with only those modules loaded:
+# amounts in words, then date differences in two time zones.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh" build
 bash "$root/scripts/build.sh" "$root/build-demo" -DGREEK_BUILD_TESTS=OFF >/dev/null
-modules=()
-for module in "$root"/build-demo/*.so; do
-  modules+=(-d "extension=$module")
+php=(php -n -d date.timezone=UTC -d "extension=$root/build-demo/calspan.so" -d "extension=$root/build-demo/verbasum.so")
+"${php[@]}" "$root/examples/demo.php" amounts
+for zone in Europe/Athens America/New_York; do
+  echo
+  TZ=$zone "${php[@]}" "$root/examples/demo.php" dates
 done
-exec php -n "${modules[@]}" "$root/examples/demo.php"

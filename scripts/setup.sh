@@ -9,6 +9,7 @@ declare -A groups=(
   [test]="g++ cmake make php8.2-cli php8.2-dev php-parser libgtest-dev tzdata binutils"
   [zts]="dpkg-dev build-essential autoconf bison re2c pkg-config"
   [hardening]="clang libclang-rt-14-dev valgrind"
+  [browser]="chromium"
 )
 
 wanted=()

@@ -3,7 +3,8 @@
 # stage; exits non-zero when any stage fails.
 #   test.sh [stage...]     stages: main zts sanitizers threads (default: all)
 #
-#   main        the distribution's PHP: unit tests, .phpt, exports, arginfo, valgrind
+#   main        the distribution's PHP: unit tests, .phpt, exports, arginfo, valgrind,
+#               IDE stubs, install (staging, and for real as root), browser check
 #   zts         a thread-safe debug PHP built from Debian's source (cached after the
 #               first run): .phpt under the debug checks, valgrind, exports
 #   sanitizers  the cores' unit tests under AddressSanitizer and UBSan, and a
@@ -24,7 +25,7 @@ run_ctest() {  # build folder, ctest options...
 }
 
 stage_main() {
-  bash "$root/scripts/setup.sh" build test hardening || return 1
+  bash "$root/scripts/setup.sh" build test hardening browser || return 1
   bash "$root/scripts/build.sh" "$root/build" -DGREEK_BUILD_TESTS=ON -DGREEK_VALGRIND=ON || return 1
   run_ctest "$root/build"
 }
@@ -36,7 +37,7 @@ stage_zts() {
   "$(dirname "$phpConfig")/php" -v | head -n 1
   PHP_CONFIG=$phpConfig bash "$root/scripts/build.sh" "$root/build-zts" \
     -DGREEK_BUILD_TESTS=ON -DGREEK_VALGRIND=ON || return 1
-  run_ctest "$root/build-zts" -R '^(phpt|valgrind|exports|embed)\.'
+  run_ctest "$root/build-zts" -R '^(phpt|valgrind|exports|embed|stubs)\.'
 }
 
 stage_sanitizers() {

@@ -1,0 +1,43 @@
+<?php
+// Compares an IDE stub file with the loaded extension it describes: the same
+// functions, and for each the same parameters (names, types, defaults, optional,
+// variadic) and return type. Exits non-zero on any difference.
+//   php -n -d extension=... check_stubs.php <stub file> <extension name>
+[, $stubFile, $extension] = $argv;
+
+// Declared inside a namespace of its own, so that the stub's functions do not
+// clash with the extension's.
+$namespace = 'StubCheck' . md5($stubFile);
+$code = preg_replace('/^<\?php/', "namespace $namespace;", file_get_contents($stubFile), 1);
+eval($code);
+
+function describe(ReflectionFunction $f): string {
+    $params = [];
+    foreach ($f->getParameters() as $p) {
+        $text = ($p->getType() ?? 'untyped') . ($p->isVariadic() ? ' ...' : ' ') . '$' . $p->getName();
+        if ($p->isDefaultValueAvailable()) {
+            $text .= ' = ' . var_export($p->getDefaultValue(), true);
+        } elseif ($p->isOptional() && !$p->isVariadic()) {
+            $text .= ' (optional)';
+        }
+        $params[] = $text;
+    }
+    return $f->getShortName() . '(' . implode(', ', $params) . '): ' . ($f->getReturnType() ?? 'untyped');
+}
+
+$stubbed = [];
+foreach (get_defined_functions()['user'] as $name) {
+    if (str_starts_with($name, strtolower($namespace) . '\\')) {
+        $stubbed[] = describe(new ReflectionFunction($name));
+    }
+}
+$loaded = array_map(fn($name) => describe(new ReflectionFunction($name)), get_extension_funcs($extension) ?: []);
+
+sort($stubbed);
+sort($loaded);
+$missing = array_diff($loaded, $stubbed);
+$extra = array_diff($stubbed, $loaded);
+foreach ($missing as $line) echo "extension has, stub lacks: $line\n";
+foreach ($extra as $line) echo "stub has, extension lacks: $line\n";
+if ($loaded === [] || $missing || $extra) exit(1);
+echo basename($stubFile), ": ", count($loaded), " functions match the $extension extension\n";
