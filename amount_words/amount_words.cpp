@@ -16,10 +16,6 @@ public:
         std::memcpy(dst_ + length_, word.text, word.length);
         length_ += word.length;
     }
-    void Put(const char* text, std::size_t length) noexcept {
-        std::memcpy(dst_ + length_, text, length);
-        length_ += length;
-    }
     char* End() noexcept { return dst_ + length_; }
     void Advance(std::size_t length) noexcept { length_ += length; }
     std::size_t Finish() noexcept {
@@ -107,26 +103,22 @@ std::size_t AmountToWords(char* buf, double amount, bool showZero, bool showCurr
     if (negative) amount = -amount;
     bool nothingWritten = true;
 
-    // " ΚΑΙ " and the cents, which close the text.
-    char centsText[64];
-    TextWriter cents(centsText);
+    // The cents, which close the text: 0 for none.
+    int cents = 0;
     if (std::floor(amount) != amount) {
         // Each product is rounded to a double before the whole euros are taken
         // away: 1.005 has no cent left, 2.675 has 68.
         const double scaled = amount * 100.0;
         const double wholeScaled = std::floor(amount) * 100.0;
-        int count = static_cast<int>(RoundToPlaces(scaled - wholeScaled, 0));
-        if (count >= 100) {  // 0.995 rounds up into a whole euro
+        cents = static_cast<int>(RoundToPlaces(scaled - wholeScaled, 0));
+        if (cents >= 100) {  // 0.995 rounds up into a whole euro
             amount = amount + 1;
-            count -= 100;
+            cents -= 100;
         }
         amount = std::floor(amount);
-        if (count >= 1) {
-            nothingWritten = false;
-            if (amount >= 1) cents.Put(g_strAnd);
-            cents.Advance(GroupToWords(count, 0, showCurrency, cents.End()));
-        }
+        if (cents >= 1) nothingWritten = false;
     }
+    const bool centsAfterEuros = cents >= 1 && amount >= 1;
 
     // The groups of the whole part, lowest first, as (value, group index).
     struct Group {
@@ -177,7 +169,8 @@ std::size_t AmountToWords(char* buf, double amount, bool showZero, bool showCurr
     for (int i = groupCount - 1; i >= 0; --i) {
         out.Advance(GroupToWords(groups[i].value, groups[i].index, showCurrency, out.End()));
     }
-    out.Put(centsText, cents.Finish());
+    if (centsAfterEuros) out.Put(g_strAnd);
+    if (cents >= 1) out.Advance(GroupToWords(cents, 0, showCurrency, out.End()));
     return out.Finish();
 }
 

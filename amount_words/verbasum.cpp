@@ -21,10 +21,8 @@ zend_string* NewAmountWords(double amount, bool showZero, bool showCurrency, Enc
     char text[verbasum::kAmountWordsBufferSize];
     const std::size_t length = verbasum::AmountToWords(text, amount, showZero, showCurrency);
     if (encoding == Encoding::Cp1253) return zend_string_init(text, length, 0);
-    zend_string* result = zend_string_alloc(verbasum::Utf8LengthOfCp1253(text, length), 0);
-    verbasum::Cp1253ToUtf8(text, length, ZSTR_VAL(result));
-    ZSTR_VAL(result)[ZSTR_LEN(result)] = '\0';
-    return result;
+    char utf8[3 * verbasum::kAmountWordsBufferSize];
+    return zend_string_init(utf8, verbasum::Cp1253ToUtf8(text, length, utf8, sizeof utf8), 0);
 }
 
 void ReturnAmountWords(Encoding encoding, INTERNAL_FUNCTION_PARAMETERS) {

@@ -10,6 +10,7 @@ declare -A groups=(
   [zts]="dpkg-dev build-essential autoconf bison re2c pkg-config"
   [hardening]="clang libclang-rt-14-dev valgrind"
   [browser]="chromium"
+  [bench]="php8.2-intl libbenchmark-dev valgrind"
 )
 
 wanted=()

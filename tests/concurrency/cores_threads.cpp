@@ -38,7 +38,7 @@ std::uint64_t Run() {
                               (i % 5 == 0 ? -1.0 : 1.0);
         const std::size_t length = verbasum::AmountToWords(text, amount, i % 2 == 0, i % 7 != 0);
         hash = Mix(hash, text, length);
-        hash = Mix(hash, utf8, verbasum::Cp1253ToUtf8(text, length, utf8));
+        hash = Mix(hash, utf8, verbasum::Cp1253ToUtf8(text, length, utf8, sizeof utf8));
 
         const auto start = static_cast<std::int64_t>(x % 8000000000ULL) - 2000000000;
         const auto end = start + static_cast<std::int64_t>((x >> 20) % 3000000000ULL);

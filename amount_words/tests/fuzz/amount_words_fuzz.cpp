@@ -95,7 +95,7 @@ void CheckRoundTrip(const char* text, std::size_t length) {
     char utf8[3 * kAmountWordsBufferSize + 1];
     const std::size_t expected = Utf8LengthOfCp1253(text, length);
     if (expected > sizeof utf8) return;
-    const std::size_t written = Cp1253ToUtf8(text, length, utf8);
+    const std::size_t written = Cp1253ToUtf8(text, length, utf8, expected);
     if (written != expected) Fail("UTF-8 length differs from its forecast", std::string(text, length));
     std::string back;
     if (!Utf8BackToCp1253(utf8, written, &back)) Fail("converter wrote invalid UTF-8", std::string(text, length));

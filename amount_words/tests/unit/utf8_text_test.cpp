@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "cp1253_iconv.h"
@@ -10,7 +11,7 @@ namespace {
 
 std::string ToUtf8(const std::string& cp1253) {
     std::string out(verbasum::Utf8LengthOfCp1253(cp1253.data(), cp1253.size()), '\0');
-    EXPECT_EQ(verbasum::Cp1253ToUtf8(cp1253.data(), cp1253.size(), out.data()), out.size());
+    EXPECT_EQ(verbasum::Cp1253ToUtf8(cp1253.data(), cp1253.size(), out.data(), out.size()), out.size());
     return out;
 }
 
@@ -53,6 +54,20 @@ TEST(Cp1253ToUtf8, WholeTextsAndEmpty) {
     const std::string out = ToUtf8(all);
     EXPECT_TRUE(IsValidUtf8(out));
     EXPECT_EQ(out.size(), verbasum::Utf8LengthOfCp1253(all.data(), all.size()));
+}
+
+TEST(Cp1253ToUtf8, StopsAtTheLastWholeCharacterThatFits) {
+    const std::string greek = testing_cp1253::ToCp1253("ΑΒ€Γ");  // 2 + 2 + 3 + 2 bytes of UTF-8
+    for (std::size_t capacity = 0; capacity <= 10; ++capacity) {
+        char out[16];
+        std::memset(out, '#', sizeof out);
+        const std::size_t written = verbasum::Cp1253ToUtf8(greek.data(), greek.size(), out, capacity);
+        const std::size_t expected = capacity < 2 ? 0 : capacity < 4 ? 2 : capacity < 7 ? 4 : capacity < 9 ? 7 : 9;
+        SCOPED_TRACE(capacity);
+        EXPECT_EQ(written, expected);
+        EXPECT_EQ(std::string(out, written), std::string("ΑΒ€Γ").substr(0, expected));
+        for (std::size_t i = capacity; i < sizeof out; ++i) EXPECT_EQ(out[i], '#');  // nothing past the room
+    }
 }
 
 }  // namespace

@@ -1,0 +1,111 @@
+<?php
+// Both modules against the alternatives, in one process: the same loops over the
+// same inputs, interleaved in rounds, reported as medians.
+//   php -d extension=calspan.so -d extension=verbasum.so -d extension=intl bench.php [rounds]
+// Prints ns per call, the ratio to the floor (a loop of abs() calls of the same
+// shape) and the ratio to the alternative.
+
+$rounds = (int)($argv[1] ?? 15);
+$zoneName = getenv('TZ') ?: 'Europe/Athens';
+$zone = new DateTimeZone($zoneName);
+mt_srand(20261222);
+
+// A few hundred varied timestamp pairs, spans of a day to a century, with both
+// dates between 1902 and 2037; and the same spans ending after 2038, where the C
+// library has no zone transitions left in its files and works out each local
+// time from the zone's rule instead (about ten times slower, for both routes).
+$pairs = [];
+$latePairs = [];
+for ($i = 0; $i < 300; $i++) {
+    $span = mt_rand(86400, 86400 * 365 * ($i % 3 ? 10 : 100));
+    $start = mt_rand(-2145916800, 2145916800 - $span);
+    $pairs[] = [$start, $start + $span];
+    $lateStart = 2145916800 + mt_rand(86400, 86400 * 365 * 30);
+    $latePairs[] = [$lateStart, $lateStart + $span];
+}
+// A few hundred amounts of 1 to 15 digits with cents.
+$amounts = [];
+for ($i = 0; $i < 300; $i++) {
+    $digits = 1 + $i % 15;
+    $amounts[] = round(mt_rand(1, 9) * 10 ** ($digits - 1) + mt_rand(0, 10 ** min($digits - 1, 9)) + mt_rand(0, 99) / 100, 2);
+}
+$formatter = class_exists('NumberFormatter') ? new NumberFormatter('el', NumberFormatter::SPELLOUT) : null;
+
+// Each case is a loop over its inputs; the time of one loop divided by the
+// number of inputs is the time of one call.
+$cases = [
+    'floor: abs()' => [$pairs, function (array $in) { foreach ($in as [$s, $e]) { $r = abs($s); } }],
+    'calGap_Y' => [$pairs, function (array $in) { foreach ($in as [$s, $e]) { $r = calGap_Y($s, $e); } }],
+    'calGap_M' => [$pairs, function (array $in) { foreach ($in as [$s, $e]) { $r = calGap_M($s, $e); } }],
+    'calGap_D' => [$pairs, function (array $in) { foreach ($in as [$s, $e]) { $r = calGap_D($s, $e); } }],
+    'DateTime diff()->y' => [$pairs, function (array $in) use ($zone) {
+        foreach ($in as [$s, $e]) {
+            $r = (new DateTimeImmutable("@$s"))->setTimezone($zone)->diff((new DateTimeImmutable("@$e"))->setTimezone($zone))->y;
+        }
+    }],
+    'calGap_Y, dates after 2038' => [$latePairs, function (array $in) { foreach ($in as [$s, $e]) { $r = calGap_Y($s, $e); } }],
+    'DateTime diff(), after 2038' => [$latePairs, function (array $in) use ($zone) {
+        foreach ($in as [$s, $e]) {
+            $r = (new DateTimeImmutable("@$s"))->setTimezone($zone)->diff((new DateTimeImmutable("@$e"))->setTimezone($zone))->y;
+        }
+    }],
+    'verbaSum_ANSI_el' => [$amounts, function (array $in) { foreach ($in as $a) { $r = verbaSum_ANSI_el($a); } }],
+    'verbaSum_UTF8_el' => [$amounts, function (array $in) { foreach ($in as $a) { $r = verbaSum_UTF8_el($a); } }],
+    'verbaSum_UTF8_el(1234567.89)' => [array_fill(0, 300, 1234567.89), function (array $in) { foreach ($in as $a) { $r = verbaSum_UTF8_el($a); } }],
+];
+if ($formatter) {
+    $cases['intl SPELLOUT format()'] = [$amounts, function (array $in) use ($formatter) { foreach ($in as $a) { $r = $formatter->format($a); } }];
+    $cases['intl format(1234567.89)'] = [array_fill(0, 300, 1234567.89), function (array $in) use ($formatter) { foreach ($in as $a) { $r = $formatter->format($a); } }];
+}
+$alternative = [
+    'calGap_Y' => 'DateTime diff()->y', 'calGap_M' => 'DateTime diff()->y', 'calGap_D' => 'DateTime diff()->y',
+    'calGap_Y, dates after 2038' => 'DateTime diff(), after 2038',
+    'verbaSum_ANSI_el' => 'intl SPELLOUT format()', 'verbaSum_UTF8_el' => 'intl SPELLOUT format()',
+    'verbaSum_UTF8_el(1234567.89)' => 'intl format(1234567.89)',
+];
+
+$samples = array_fill_keys(array_keys($cases), []);
+for ($round = 0; $round < $rounds; $round++) {
+    foreach ($cases as $name => [$inputs, $loop]) {
+        $repeat = 20;
+        $t = hrtime(true);
+        for ($k = 0; $k < $repeat; $k++) {
+            $loop($inputs);
+        }
+        $samples[$name][] = (hrtime(true) - $t) / ($repeat * count($inputs));
+    }
+}
+$median = function (array $v): float { sort($v); $n = count($v); return $n % 2 ? $v[intdiv($n, 2)] : ($v[$n / 2 - 1] + $v[$n / 2]) / 2; };
+$ns = array_map($median, $samples);
+
+$cpu = @file_get_contents('/proc/cpuinfo');
+$model = $cpu && preg_match('/^model name\s*:\s*(.+)$/m', $cpu, $m) ? $m[1] : php_uname('m');
+printf("Machine: %s, %d logical CPUs, %s %s\n", $model, $cpu ? substr_count($cpu, 'processor') : 0, php_uname('s'), php_uname('r'));
+printf("PHP %s %s%s, opcache %s, TZ %s, %d rounds, medians\n\n", PHP_VERSION, PHP_ZTS ? 'ZTS' : 'NTS', PHP_DEBUG ? ' debug' : '',
+       function_exists('opcache_get_status') && @opcache_get_status() ? 'on' : 'off', $zoneName, $rounds);
+printf("%-30s %10s %10s %14s\n", 'case', 'ns/call', 'x floor', 'alternative');
+foreach ($ns as $name => $value) {
+    $vsAlt = isset($alternative[$name], $ns[$alternative[$name]]) ? sprintf('%.1fx faster', $ns[$alternative[$name]] / $value) : '';
+    printf("%-30s %10.1f %10.2f %14s\n", $name, $value, $value / $ns['floor: abs()'], $vsAlt);
+}
+
+// Memory of 100,000 results against 100,000 PHP strings of the same lengths.
+$measure = function (callable $make): int {
+    gc_collect_cycles();
+    $before = memory_get_usage();
+    $kept = [];
+    for ($i = 0; $i < 100000; $i++) {
+        $kept[] = $make($i);
+    }
+    $used = memory_get_usage() - $before;
+    unset($kept);
+    return $used;
+};
+$lengths = [];
+for ($i = 0; $i < 100000; $i++) {
+    $lengths[] = strlen(verbaSum_UTF8_el($amounts[$i % 300]));
+}
+$results = $measure(fn($i) => verbaSum_UTF8_el($amounts[$i % 300]));
+$plain = $measure(fn($i) => str_repeat('x', $lengths[$i]));
+printf("\nmemory of 100,000 results: %d bytes; of the same-length strings: %d bytes; ratio %.3f\n",
+       $results, $plain, $results / $plain);

@@ -1,0 +1,82 @@
+// The cores on their own (Google Benchmark): one call of each function, and how
+// the cost grows with the amount's number of non-zero digit groups and with the
+// span between two dates (which should not matter).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+
+#include "amount_words.h"
+#include "date_gap.h"
+#include "utf8_text.h"
+
+namespace {
+
+// An amount with `groups` non-zero three-digit groups: 123, 123123, ... (up to
+// 10^17 exactly, beyond that at the precision of a double).
+double AmountWithGroups(int groups, bool cents) {
+    double amount = 0;
+    for (int i = 0; i < groups; ++i) amount = amount * 1000 + 123;
+    return cents ? amount + 0.45 : amount;
+}
+
+void BM_AmountToWords(benchmark::State& state) {
+    const double amount = AmountWithGroups(static_cast<int>(state.range(0)), state.range(1) != 0);
+    char buf[verbasum::kAmountWordsBufferSize];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(verbasum::AmountToWords(buf, amount, true, true));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_AmountToWords)->ArgsProduct({benchmark::CreateDenseRange(1, 14, 1), {0, 1}})->ArgNames({"groups", "cents"});
+
+void BM_AmountToWords_1234567_89(benchmark::State& state) {
+    char buf[verbasum::kAmountWordsBufferSize];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(verbasum::AmountToWords(buf, 1234567.89, true, true));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_AmountToWords_1234567_89);
+
+void BM_Cp1253ToUtf8(benchmark::State& state) {
+    char buf[verbasum::kAmountWordsBufferSize];
+    const std::size_t length = verbasum::AmountToWords(buf, 1234567.89, true, true);
+    char utf8[3 * verbasum::kAmountWordsBufferSize];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(verbasum::Utf8LengthOfCp1253(buf, length));
+        benchmark::DoNotOptimize(verbasum::Cp1253ToUtf8(buf, length, utf8, sizeof utf8));
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * length));
+}
+BENCHMARK(BM_Cp1253ToUtf8);
+
+void BM_ComputeGap(benchmark::State& state) {
+    const std::int64_t start = -2143324800;  // 1902-01-31: spans of up to a century stay before 2038
+    const std::int64_t end = start + state.range(0) * 86400;
+    std::int64_t diff = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(calspan::ComputeGap(calspan::GapPart::Days, start, end, &diff));
+        benchmark::DoNotOptimize(diff);
+    }
+}
+// Spans of 1 day, 1 month, 1 year, 10, 100 and 1000 years.
+BENCHMARK(BM_ComputeGap)->Arg(1)->Arg(31)->Arg(366)->Arg(3653)->Arg(36525)->Arg(365250)->ArgName("days");
+
+void BM_BreakDownLocal(benchmark::State& state) {
+    std::tm tm{};
+    const std::int64_t t = state.range(0);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(calspan::BreakDownLocal(t, &tm));
+        benchmark::ClobberMemory();
+    }
+}
+// 1990, 2010 and 2050.
+BENCHMARK(BM_BreakDownLocal)->Arg(631152000)->Arg(1264809600)->Arg(2524608000);
+
+}  // namespace
+
+BENCHMARK_MAIN();
