@@ -73,6 +73,10 @@ endfunction()
 add_phpt_suite(calspan date_difference/tests calspan)
 add_phpt_suite(verbasum amount_words/tests verbasum)
 
+# Loading both modules prints nothing: no start-up warning of any kind.
+add_test(NAME load.quiet COMMAND bash -c "out=$(\"$1\" -n -d \"extension=$2\" -d \"extension=$3\" -r '' 2>&1); printf '%s' \"$out\"; test -z \"$out\""
+         _ "${PHP_PHP_BINARY}" "$<TARGET_FILE:calspan>" "$<TARGET_FILE:verbasum>")
+
 # add_export_check(<module target>): the module's only exported symbol is get_module.
 function(add_export_check module)
   add_test(NAME "exports.${module}"

@@ -6,8 +6,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
-for spec in calspan:date_difference:calGap verbasum:amount_words:verbaSum; do
-  IFS=: read -r module dir prefix <<<"$spec"
+for entry in calspan:date_difference:calGap verbasum:amount_words:verbaSum; do
+  IFS=: read -r module dir prefix <<<"$entry"
   for strict in 0 1; do
     if [ "$strict" = 1 ]; then
       name=${prefix}_bad_input_strict decl='declare(strict_types=1);' title="under strict_types"

@@ -37,7 +37,7 @@ stage_zts() {
   "$(dirname "$phpConfig")/php" -v | head -n 1
   PHP_CONFIG=$phpConfig bash "$root/scripts/build.sh" "$root/build-zts" \
     -DGREEK_BUILD_TESTS=ON -DGREEK_VALGRIND=ON || return 1
-  run_ctest "$root/build-zts" -R '^(phpt|valgrind|exports|embed|stubs)\.'
+  run_ctest "$root/build-zts" -R '^(phpt|valgrind|exports|embed|stubs|load)\.'
 }
 
 stage_sanitizers() {
@@ -45,7 +45,12 @@ stage_sanitizers() {
   CC=clang CXX=clang++ bash "$root/scripts/build.sh" "$root/build-sanitizers" \
     -DGREEK_BUILD_MODULES=OFF -DGREEK_BUILD_TESTS=ON -DGREEK_FUZZ=ON \
     "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all" || return 1
-  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 run_ctest "$root/build-sanitizers"
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 run_ctest "$root/build-sanitizers" || return 1
+  local log
+  for log in "$root"/build-sanitizers/fuzz/*/fuzz.log; do
+    printf '%s: %s inputs\n' "$(basename "$(dirname "$log")")" \
+      "$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
+  done
 }
 
 stage_threads() {
