@@ -23,7 +23,14 @@ if(GREEK_CONCURRENCY)
   find_package(Threads REQUIRED)
   add_executable(cores_threads tests/concurrency/cores_threads.cpp)
   target_link_libraries(cores_threads PRIVATE calspan_core verbasum_core Threads::Threads)
-  add_test(NAME concurrency.cores COMMAND cores_threads)
+  # ThreadSanitizer cannot map its shadow memory under some kernels' address
+  # randomisation; running without it keeps the test about the code.
+  find_program(SETARCH setarch NO_CACHE)
+  if(SETARCH)
+    add_test(NAME concurrency.cores COMMAND "${SETARCH}" "${CMAKE_SYSTEM_PROCESSOR}" -R "$<TARGET_FILE:cores_threads>")
+  else()
+    add_test(NAME concurrency.cores COMMAND cores_threads)
+  endif()
 endif()
 
 if(NOT GREEK_BUILD_TESTS)
