@@ -136,8 +136,8 @@ std::size_t AmountToWords(char* buf, double amount, bool showZero, bool showCurr
         return true;
     };
 
-    // Beyond the range of a signed 64-bit integer the groups are peeled off at
-    // the precision of a double.
+    // From 10^17 on, groups are peeled off three digits at a time at the
+    // precision of a double; what remains is taken as an integer below.
     if (amount >= 1e17) {
         nothingWritten = false;
         while (amount >= 1e17) {
