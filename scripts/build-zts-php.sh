@@ -6,7 +6,7 @@
 # GREEK_PHP_CACHE chooses the cache folder (default ~/.cache/greek-php-modules).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-cache=${GREEK_PHP_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/greek-php-modules}
+cache=${GREEK_PHP_CACHE:-${XDG_CACHE_HOME:-${HOME:?set HOME or GREEK_PHP_CACHE}/.cache}/greek-php-modules}
 prefix=$cache/php-zts-debug
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix/bin/php-config"
