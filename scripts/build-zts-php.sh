@@ -8,30 +8,55 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cache=${GREEK_PHP_CACHE:-${XDG_CACHE_HOME:-${HOME:?set HOME or GREEK_PHP_CACHE}/.cache}/greek-php-modules}
 prefix=$cache/php-zts-debug
+
+# Debian's phpize takes libtool's and pkg-config's autoconf macros from the
+# prefix's aclocal folder, which a PHP of its own prefix lacks: point it at the
+# system's.
+link_aclocal() {
+  mkdir -p "$prefix/share/aclocal"
+  local f
+  for f in pkg.m4 libtool.m4 ltoptions.m4 ltsugar.m4 ltversion.m4 lt~obsolete.m4; do
+    ln -sf "/usr/share/aclocal/$f" "$prefix/share/aclocal/$f"
+  done
+}
+
 if [ -f "$prefix/.complete" ]; then
+  link_aclocal
   echo "$prefix/bin/php-config"
   exit 0
 fi
 
 bash "$root/scripts/setup.sh" zts >&2
 
-# apt-get source needs a deb-src entry; derive one from the machine's own sources.
-if ! grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "No deb-src entry in the apt sources; add one (as root) for php8.2's source package" >&2
-    exit 1
-  fi
-  entries=$(mktemp)
-  for f in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$f" ] && sed -e 's/^Types:.*/Types: deb-src/' "$f" >>"$entries" && echo >>"$entries"
-  done
-  if [ -f /etc/apt/sources.list ]; then
-    sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list >/etc/apt/sources.list.d/greek-php-modules-src.list
-  fi
-  mv "$entries" /etc/apt/sources.list.d/greek-php-modules-src.sources
-  chmod 644 /etc/apt/sources.list.d/greek-php-modules-src.sources
-  apt-get update -q >/dev/null
-fi
+# apt-get source needs deb-src entries. They are derived from the machine's own
+# sources (Debian's and Ubuntu's archives only), into a private apt configuration
+# under the cache folder: its own source list, package lists and state. Nothing
+# under /etc/apt changes and the system's package lists are not refreshed.
+apt=$cache/apt
+rm -rf "$apt"
+mkdir -p "$apt/lists/partial" "$apt/archives/partial" "$apt/sources.list.d"
+for f in /etc/apt/sources.list.d/*.sources; do
+  [ -f "$f" ] || continue
+  awk 'BEGIN { RS = ""; ORS = "\n\n" }
+       /URIs:[^\n]*(debian|ubuntu)/ { sub(/Types:[^\n]*/, "Types: deb-src"); print }' "$f"
+done >"$apt/sources.list.d/deb-src.sources"
+for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+  [ -f "$f" ] || continue
+  sed -n -E 's/^deb[[:space:]]+(.*(debian|ubuntu).*)/deb-src \1/p' "$f"
+done >"$apt/sources.list"
+cat >"$apt/apt.conf" <<CONF
+Dir::Etc::SourceList "$apt/sources.list";
+Dir::Etc::SourceParts "$apt/sources.list.d";
+Dir::State "$apt";
+Dir::State::Lists "$apt/lists";
+Dir::State::status "/var/lib/dpkg/status";
+Dir::Cache "$apt";
+Dir::Cache::Archives "$apt/archives";
+Debug::NoLocking "true";
+APT::Sandbox::User "$(id -un)";
+CONF
+export APT_CONFIG=$apt/apt.conf
+apt-get update -q >"$apt/update.log" 2>&1 || { tail -n 20 "$apt/update.log" >&2; exit 1; }
 
 src=$cache/src
 rm -rf "$src" "$prefix"
@@ -59,6 +84,7 @@ cd "$tree"
   make -j "$(nproc)"
   make install
 } >"$cache/build.log" 2>&1 || { tail -n 40 "$cache/build.log" >&2; exit 1; }
+link_aclocal
 touch "$prefix/.complete"
 rm -rf "$src"
 echo "$prefix/bin/php-config"

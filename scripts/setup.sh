@@ -7,11 +7,27 @@ set -euo pipefail
 declare -A groups=(
   [build]="g++ cmake make php8.2-cli php8.2-dev"
   [test]="g++ cmake make php8.2-cli php8.2-dev php-parser libgtest-dev tzdata binutils"
-  [zts]="dpkg-dev build-essential autoconf bison re2c pkg-config"
+  [zts]="dpkg-dev build-essential autoconf bison re2c pkg-config libtool"
   [hardening]="clang libclang-rt-14-dev valgrind"
   [browser]="chromium"
   [bench]="php8.2-intl libbenchmark-dev valgrind"
 )
+
+if ! command -v dpkg-query >/dev/null; then
+  echo "setup.sh: no dpkg here, so the packages cannot be checked; the build names what it misses" >&2
+  exit 0
+fi
+
+# With PHP_CONFIG naming a PHP other than Debian's packaged one, Debian's PHP
+# packages are not needed.
+otherPhp=0
+if [ -n "${PHP_CONFIG:-}" ]; then
+  phpConfigPath=$(command -v "$PHP_CONFIG" || true)
+  case $phpConfigPath in
+    /usr/bin/php-config*) ;;
+    *) otherPhp=1 ;;
+  esac
+fi
 
 wanted=()
 for group in "${@:-build}"; do
@@ -20,7 +36,10 @@ for group in "${@:-build}"; do
     exit 2
   fi
   read -r -a packages <<<"${groups[$group]}"
-  wanted+=("${packages[@]}")
+  for package in "${packages[@]}"; do
+    [ "$otherPhp" = 1 ] && case $package in php8.2-cli | php8.2-dev) continue ;; esac
+    wanted+=("$package")
+  done
 done
 
 missing=()
