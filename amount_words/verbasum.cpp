@@ -1,6 +1,10 @@
 // The PHP face of verbaSum: module descriptor, function table, phpinfo section and
 // the two functions that return an amount in words, in code page 1253 or UTF-8.
 // The words themselves come from amount_words.cpp, which knows nothing of PHP.
+#ifdef HAVE_CONFIG_H
+#include "config.h"  // phpize's configure results
+#endif
+
 extern "C" {
 #include "php.h"
 #include "ext/standard/info.h"
@@ -50,6 +54,8 @@ PHP_FUNCTION(verbaSum_ANSI_el) { ReturnAmountWords(Encoding::Cp1253, INTERNAL_FU
 
 PHP_MINFO_FUNCTION(verbaSum) {
     php_info_print_table_start();
+    php_info_print_table_row(2, "verbaSum support", "enabled");
+    php_info_print_table_row(2, "Version", PHP_VERBASUM_VERSION);
     php_info_print_table_row(2, "verbaSum Extension", "Show Currency values in Greek Verbal");
     php_info_print_table_row(2, "verbaSum_UTF8_el", "Show values in UTF8");
     php_info_print_table_row(2, "verbaSum_ANSI_el", "Show values in ANSI");

@@ -58,7 +58,7 @@ function(add_php_extension target)
   string(TOUPPER "${EXT_MODULE}" upper)
   target_include_directories(${target} SYSTEM PRIVATE ${PHP_INCLUDE_DIRS})
   target_link_libraries(${target} PRIVATE ${EXT_CORE})
-  target_compile_definitions(${target} PRIVATE COMPILE_DL_${upper} HAVE_CONFIG_H)
+  target_compile_definitions(${target} PRIVATE COMPILE_DL_${upper})
   set_target_properties(${target} PROPERTIES
       PREFIX "" OUTPUT_NAME "${EXT_OUTPUT_NAME}"
       CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)

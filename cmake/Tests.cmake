@@ -116,14 +116,21 @@ add_test(NAME stubs.calspan COMMAND "${PHP_PHP_BINARY}" -n -d "extension=$<TARGE
 add_test(NAME stubs.verbasum COMMAND "${PHP_PHP_BINARY}" -n -d "extension=$<TARGET_FILE:verbasum>"
          "${PROJECT_SOURCE_DIR}/tests/stubs/check_stubs.php" "${PROJECT_SOURCE_DIR}/stubs/verbaSum.php" verbaSum)
 
-# Installing: into a staging folder always; for real only as root, and only into
-# the distribution's PHP.
-add_test(NAME install.staging COMMAND bash "${PROJECT_SOURCE_DIR}/tests/install/staging.sh"
+# The PHP way: each module folder builds on its own with phpize against this PHP,
+# passes make test and make install; the three source lists agree.
+foreach(module calspan verbasum)
+  if(module STREQUAL calspan)
+    set(dir date_difference)
+  else()
+    set(dir amount_words)
+  endif()
+  add_test(NAME "phpize.${module}"
+           COMMAND bash "${PROJECT_SOURCE_DIR}/tests/packaging/phpize.sh" "${PHP_CONFIG_EXECUTABLE}"
+                   "${PROJECT_SOURCE_DIR}/${dir}" "${CMAKE_CURRENT_BINARY_DIR}/phpize/${module}" "--enable-${module}")
+endforeach()
+add_test(NAME install.cmake COMMAND bash "${PROJECT_SOURCE_DIR}/tests/install/cmake_install.sh"
          "${CMAKE_CURRENT_BINARY_DIR}" "${PHP_CONFIG_EXECUTABLE}")
-if(NOT PHP_ZTS AND PHP_PREFIX STREQUAL "/usr")
-  add_test(NAME install.system COMMAND bash "${PROJECT_SOURCE_DIR}/tests/install/system.sh" "${CMAKE_CURRENT_BINARY_DIR}")
-  set_tests_properties(install.system PROPERTIES RUN_SERIAL ON SKIP_RETURN_CODE 77)
-endif()
+add_test(NAME packaging.sources COMMAND bash "${PROJECT_SOURCE_DIR}/tests/packaging/source_lists.sh")
 
 # A browser decodes both encodings of the example page to the same Greek.
 add_test(NAME browser.encodings COMMAND bash "${PROJECT_SOURCE_DIR}/tests/browser/browser_check.sh"

@@ -1,6 +1,10 @@
 // The PHP face of calSpan: module descriptor, function table, phpinfo section and
 // the frame shared by calGap_D, calGap_M and calGap_Y. The calendar rules live in
 // date_gap.cpp, which knows nothing of PHP.
+#ifdef HAVE_CONFIG_H
+#include "config.h"  // phpize's configure results
+#endif
+
 extern "C" {
 #include "php.h"
 #include "ext/standard/info.h"
@@ -53,6 +57,8 @@ PHP_FUNCTION(calGap_Y) { ReturnGap(calspan::GapPart::Years, INTERNAL_FUNCTION_PA
 
 PHP_MINFO_FUNCTION(calSpan) {
     php_info_print_table_start();
+    php_info_print_table_row(2, "calSpan support", "enabled");
+    php_info_print_table_row(2, "Version", PHP_CALSPAN_VERSION);
     php_info_print_table_row(2, "calGap", "Dates Difference in Days, Months, Years");
     php_info_print_table_row(2, "calGap_D", "Show Date Difference in DMY - Days");
     php_info_print_table_row(2, "calGap_M", "Show Date Difference in DMY - Months");

@@ -32,6 +32,8 @@ string(5) "1.1.3"
 
 verbaSum
 
+verbaSum support => enabled
+Version => 1.1.3
 verbaSum Extension => Show Currency values in Greek Verbal
 verbaSum_UTF8_el => Show values in UTF8
 verbaSum_ANSI_el => Show values in ANSI

@@ -34,6 +34,8 @@ string(5) "1.0.0"
 
 calSpan
 
+calSpan support => enabled
+Version => 1.0.0
 calGap => Dates Difference in Days, Months, Years
 calGap_D => Show Date Difference in DMY - Days
 calGap_M => Show Date Difference in DMY - Months

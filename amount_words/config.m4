@@ -1,0 +1,18 @@
+dnl verbaSum: euro amounts in Greek words.
+dnl   phpize && ./configure && make && make test && make install
+
+PHP_ARG_ENABLE([verbasum],
+  [whether to enable verbaSum],
+  [AS_HELP_STRING([--disable-verbasum],
+    [Do not build verbaSum (euro amounts in Greek words)])],
+  [yes])
+
+if test "$PHP_VERBASUM" != "no"; then
+  PHP_REQUIRE_CXX()
+  PHP_CXX_COMPILE_STDCXX([17], [mandatory], [VERBASUM_STDCXX])
+  dnl Every floating-point step rounds on its own (no contraction into fused
+  dnl multiply-adds, no fast-math); the module exports get_module only; nothing
+  dnl in it throws.
+  VERBASUM_CXXFLAGS="$VERBASUM_STDCXX -DZEND_ENABLE_STATIC_TSRMLS_CACHE=1 -ffp-contract=off -fno-fast-math -fvisibility=hidden -fvisibility-inlines-hidden -fno-exceptions -fno-rtti"
+  PHP_NEW_EXTENSION([verbasum], [verbasum.cpp amount_words.cpp utf8_text.cpp], [$ext_shared], [], [$VERBASUM_CXXFLAGS], [cxx])
+fi
