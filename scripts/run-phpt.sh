@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs a folder of .phpt files with PHP's own run-tests.php, with no php.ini and
 # only the given extension modules loaded. The tests are copied to a work folder
-# first, because run-tests.php writes its results beside each test.
+# first, because run-tests.php writes its results beside each test, and
+# run-tests.php itself too, because it writes beside itself (as phpize's make test
+# copies it into the build folder).
 #   run-phpt.sh <php> <run-tests.php> <tests folder> <work folder> <module.so>...
 # PHPT_ARGS adds options to run-tests.php (for example -m for valgrind).
 set -euo pipefail
@@ -11,6 +13,7 @@ rm -rf "$work"
 mkdir -p "$work"
 cp "$tests"/*.phpt "$work"/
 cp "$tests"/*.inc "$work"/ 2>/dev/null || true
+cp "$runTests" "$work/run-tests.php"
 args=(-n -p "$php" -q --show-diff)
 for module in "$@"; do
   args+=(-d "extension=$module")
@@ -18,4 +21,5 @@ done
 # shellcheck disable=SC2206
 extra=(${PHPT_ARGS:-})
 "$php" -v | head -n 1
-exec "$php" -n "$runTests" "${args[@]}" "${extra[@]}" "$work"
+cd "$work"
+exec "$php" -n "$work/run-tests.php" "${args[@]}" "${extra[@]}" "$work"

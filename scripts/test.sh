@@ -4,9 +4,9 @@
 #   test.sh [stage...]     stages: main zts sanitizers threads (default: all)
 #
 #   main        the distribution's PHP: unit tests, .phpt, exports, arginfo, valgrind,
-#               IDE stubs, install (staging, and for real as root), browser check
+#               IDE stubs, phpize builds, cmake --install (staged), browser check
 #   zts         a thread-safe debug PHP built from Debian's source (cached after the
-#               first run): .phpt under the debug checks, valgrind, exports
+#               first run): .phpt under the debug checks, valgrind, exports, phpize
 #   sanitizers  the cores' unit tests under AddressSanitizer and UBSan, and a
 #               bounded libFuzzer run of each fuzz target
 #   threads     the cores called from 8 threads at once under ThreadSanitizer
@@ -37,7 +37,7 @@ stage_zts() {
   "$(dirname "$phpConfig")/php" -v | head -n 1
   PHP_CONFIG=$phpConfig bash "$root/scripts/build.sh" "$root/build-zts" \
     -DGREEK_BUILD_TESTS=ON -DGREEK_VALGRIND=ON || return 1
-  run_ctest "$root/build-zts" -R '^(phpt|valgrind|exports|embed|stubs|load)\.'
+  run_ctest "$root/build-zts" -R '^(phpt|valgrind|exports|embed|stubs|load|phpize|install)\.'
 }
 
 stage_sanitizers() {
