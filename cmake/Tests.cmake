@@ -117,7 +117,8 @@ add_test(NAME stubs.verbasum COMMAND "${PHP_PHP_BINARY}" -n -d "extension=$<TARG
          "${PROJECT_SOURCE_DIR}/tests/stubs/check_stubs.php" "${PROJECT_SOURCE_DIR}/stubs/verbaSum.php" verbaSum)
 
 # The PHP way: each module folder builds on its own with phpize against this PHP,
-# passes make test and make install; the three source lists agree.
+# passes make test and make install; so do PIE's steps from its composer.json and
+# pecl install of its tarball; the three source lists agree.
 foreach(module calspan verbasum)
   if(module STREQUAL calspan)
     set(dir date_difference)
@@ -127,6 +128,12 @@ foreach(module calspan verbasum)
   add_test(NAME "phpize.${module}"
            COMMAND bash "${PROJECT_SOURCE_DIR}/tests/packaging/phpize.sh" "${PHP_CONFIG_EXECUTABLE}"
                    "${PROJECT_SOURCE_DIR}/${dir}" "${CMAKE_CURRENT_BINARY_DIR}/phpize/${module}" "--enable-${module}")
+  add_test(NAME "pie.${module}"
+           COMMAND bash "${PROJECT_SOURCE_DIR}/tests/packaging/pie_steps.sh" "${PHP_CONFIG_EXECUTABLE}"
+                   "${PROJECT_SOURCE_DIR}/${dir}" "${CMAKE_CURRENT_BINARY_DIR}/pie/${module}")
+  add_test(NAME "pecl.${module}"
+           COMMAND bash "${PROJECT_SOURCE_DIR}/tests/packaging/pecl.sh" "${PHP_CONFIG_EXECUTABLE}"
+                   "${PROJECT_SOURCE_DIR}/${dir}" "${CMAKE_CURRENT_BINARY_DIR}/pecl/${module}")
 endforeach()
 add_test(NAME install.cmake COMMAND bash "${PROJECT_SOURCE_DIR}/tests/install/cmake_install.sh"
          "${CMAKE_CURRENT_BINARY_DIR}" "${PHP_CONFIG_EXECUTABLE}")

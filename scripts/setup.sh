@@ -6,7 +6,7 @@ set -euo pipefail
 
 declare -A groups=(
   [build]="g++ cmake make php8.2-cli php8.2-dev"
-  [test]="g++ cmake make php8.2-cli php8.2-dev php-parser libgtest-dev tzdata binutils"
+  [test]="g++ cmake make php8.2-cli php8.2-dev php-parser libgtest-dev tzdata binutils composer php-pear util-linux"
   [zts]="dpkg-dev build-essential autoconf bison re2c pkg-config libtool"
   [hardening]="clang libclang-rt-14-dev valgrind"
   [browser]="chromium"

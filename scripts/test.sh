@@ -37,7 +37,7 @@ stage_zts() {
   "$(dirname "$phpConfig")/php" -v | head -n 1
   PHP_CONFIG=$phpConfig bash "$root/scripts/build.sh" "$root/build-zts" \
     -DGREEK_BUILD_TESTS=ON -DGREEK_VALGRIND=ON || return 1
-  run_ctest "$root/build-zts" -R '^(phpt|valgrind|exports|embed|stubs|load|phpize|install)\.'
+  run_ctest "$root/build-zts" -R '^(phpt|valgrind|exports|embed|stubs|load|phpize|pie|pecl|install)\.'
 }
 
 stage_sanitizers() {

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# What PIE does with a module's composer.json, done by hand (PIE itself cannot
+# be fetched here): read the php-ext section, go to its build path, phpize,
+# configure with the declared options, make, make install. Also validates the
+# file with Composer.
+#   pie_steps.sh <php-config> <module folder> <work folder>
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+phpConfig=$1 module=$2 work=$3
+rm -rf "$work"
+mkdir -p "$work"
+
+# Debian's Composer (2.5) predates the php-ext section in its schema: validate
+# strictly everything else, and the section's fields below.
+php -r '$j = json_decode(file_get_contents($argv[1]), true, 512, JSON_THROW_ON_ERROR);
+        unset($j["php-ext"]);
+        file_put_contents($argv[2], json_encode($j, JSON_PRETTY_PRINT | JSON_UNESCAPED_SLASHES));' \
+  "$module/composer.json" "$work/composer.json"
+(cd "$work" && COMPOSER_HOME=$work/composer-home COMPOSER_ALLOW_SUPERUSER=1 \
+   composer validate --strict --no-check-lock --no-interaction)
+
+fields=$(php -r '$j = json_decode(file_get_contents($argv[1]), true, 512, JSON_THROW_ON_ERROR);
+  $e = $j["php-ext"] ?? [];
+  if (($j["type"] ?? "") !== "php-ext") { fwrite(STDERR, "type is not php-ext\n"); exit(1); }
+  if (!isset($j["require"]["php"])) { fwrite(STDERR, "no PHP version in require\n"); exit(1); }
+  foreach ($e as $k => $v) {
+    if (!in_array($k, ["extension-name", "priority", "support-zts", "support-nts", "build-path",
+                       "download-url-method", "os-families", "os-families-exclude", "configure-options"], true)) {
+      fwrite(STDERR, "unknown php-ext field $k\n"); exit(1);
+    }
+  }
+  echo $e["extension-name"], "\n", $e["build-path"] ?? ".", "\n";
+  foreach ($e["configure-options"] ?? [] as $o) echo "--", $o["name"], " ";' "$module/composer.json")
+{ read -r extension; read -r buildPath; read -r options; } <<<"$fields"
+name=$(sed -n 's/.*PHP_NEW_EXTENSION(\[\([a-z]*\)\].*/\1/p' "$module/$buildPath/config.m4")
+if [ "$extension" != "$name" ]; then
+  echo "composer.json names the extension '$extension', config.m4 builds '$name'"
+  exit 1
+fi
+
+# Every declared option is one that configure knows.
+bash "$root/tests/packaging/phpize.sh" "$phpConfig" "$module/$buildPath" "$work/build" $options
+help=$(cd "$work/build/src" && ./configure --help)
+for option in $options; do
+  feature=${option#--enable-}
+  grep -qE -- "--(enable|disable)-$feature( |$)" <<<"$help" || { echo "configure does not know $option"; exit 1; }
+done
+echo "PIE steps: $extension from ${buildPath} with [$options]"
