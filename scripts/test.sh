@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The whole test suite. Installs what it needs (as root), builds, and runs each
 # stage; exits non-zero when any stage fails.
-#   test.sh [stage...]     stages: main zts sanitizers threads (default: all)
+#   test.sh [stage...]     stages: main zts sanitizers threads packages (default: all)
 #
 #   main        the distribution's PHP: unit tests, .phpt, exports, arginfo, valgrind,
 #               IDE stubs, phpize builds, cmake --install (staged), browser check
@@ -10,11 +10,13 @@
 #   sanitizers  the cores' unit tests under AddressSanitizer and UBSan, and a
 #               bounded libFuzzer run of each fuzz target
 #   threads     the cores called from 8 threads at once under ThreadSanitizer
+#   packages    the Debian packages built, checked by lintian, installed, used and
+#               purged in a throwaway bookworm root (root only: skipped otherwise)
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 stages=("$@")
-[ ${#stages[@]} -eq 0 ] && stages=(main zts sanitizers threads)
+[ ${#stages[@]} -eq 0 ] && stages=(main zts sanitizers threads packages)
 
 banner() { printf '\n==== %s ====\n' "$*"; }
 
@@ -61,6 +63,15 @@ stage_threads() {
   TSAN_OPTIONS=halt_on_error=1 run_ctest "$root/build-threads" -V
 }
 
+stage_packages() {
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "needs root (debootstrap, chroot): skipped"
+    return 77
+  fi
+  bash "$root/scripts/setup.sh" build packages || return 1
+  bash "$root/tests/packaging/debian_root.sh" "$root/build-packages"
+}
+
 declare -A result
 status=0
 for stage in "${stages[@]}"; do
@@ -69,12 +80,13 @@ for stage in "${stages[@]}"; do
     exit 2
   fi
   banner "$stage"
-  if "stage_$stage"; then
-    result[$stage]=passed
-  else
-    result[$stage]=FAILED
-    status=1
-  fi
+  code=0
+  "stage_$stage" || code=$?
+  case $code in
+    0) result[$stage]=passed ;;
+    77) result[$stage]="skipped (needs root)" ;;
+    *) result[$stage]=FAILED; status=1 ;;
+  esac
 done
 
 banner summary

@@ -1,0 +1,1 @@
+mod date_difference/calspan.ini

@@ -1,0 +1,1 @@
+mod amount_words/verbasum.ini
