@@ -9,3 +9,5 @@ function calGap_D(int $startDate, int $endDate): int|false {}
 function calGap_M(int $startDate, int $endDate): int|false {}
 
 function calGap_Y(int $startDate, int $endDate): int|false {}
+
+function calGap(int $startDate, int $endDate, DateTimeZone|string|null $timezone = null): array|false {}

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: ee42ad2fb8afe011afcccbf60e447261e59ab1fb */
+ * Stub hash: c43bb67a589cac9170e41ce37f4efdc221b01638 */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_calSpan_version, 0, 0, IS_STRING, 0)
 	ZEND_ARG_VARIADIC_TYPE_INFO(0, ignored, IS_MIXED, 0)
@@ -14,11 +14,18 @@ ZEND_END_ARG_INFO()
 
 #define arginfo_calGap_Y arginfo_calGap_D
 
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_MASK_EX(arginfo_calGap, 0, 2, MAY_BE_ARRAY|MAY_BE_FALSE)
+	ZEND_ARG_TYPE_INFO(0, startDate, IS_LONG, 0)
+	ZEND_ARG_TYPE_INFO(0, endDate, IS_LONG, 0)
+	ZEND_ARG_OBJ_TYPE_MASK(0, timezone, DateTimeZone, MAY_BE_STRING|MAY_BE_NULL, "null")
+ZEND_END_ARG_INFO()
+
 
 ZEND_FUNCTION(calSpan_version);
 ZEND_FUNCTION(calGap_D);
 ZEND_FUNCTION(calGap_M);
 ZEND_FUNCTION(calGap_Y);
+ZEND_FUNCTION(calGap);
 
 
 static const zend_function_entry ext_functions[] = {
@@ -26,5 +33,6 @@ static const zend_function_entry ext_functions[] = {
 	ZEND_FE(calGap_D, arginfo_calGap_D)
 	ZEND_FE(calGap_M, arginfo_calGap_M)
 	ZEND_FE(calGap_Y, arginfo_calGap_Y)
+	ZEND_FE(calGap, arginfo_calGap)
 	ZEND_FE_END
 };

@@ -37,6 +37,10 @@ std::int64_t Gap(GapPart part, const std::tm& start, const std::tm& end) noexcep
     return GapDays(start, end);
 }
 
+GapYmd GapAll(const std::tm& start, const std::tm& end) noexcept {
+    return GapYmd{GapYears(start, end), GapMonths(start, end), GapDays(start, end)};
+}
+
 int DaysInMonth(int yearsSince1900, int month) noexcept {
     static constexpr unsigned char kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month != 1) return kDays[month];
@@ -45,7 +49,10 @@ int DaysInMonth(int yearsSince1900, int month) noexcept {
     return leap ? 29 : 28;
 }
 
-bool BreakDownLocal(std::int64_t timestamp, std::tm* out) noexcept {
+namespace {
+
+// The breakdown in the zone last loaded; the callers load it.
+bool BreakDownLoaded(std::int64_t timestamp, std::tm* out) noexcept {
     if (timestamp < std::numeric_limits<std::time_t>::min() ||
         timestamp > std::numeric_limits<std::time_t>::max()) {
         return false;
@@ -58,15 +65,102 @@ bool BreakDownLocal(std::int64_t timestamp, std::tm* out) noexcept {
 #endif
 }
 
-GapStatus ComputeGap(GapPart part, std::int64_t startDate, std::int64_t endDate, std::int64_t* diff) noexcept {
+// Re-reads TZ, so that the breakdowns that follow use the zone it names now.
+void LoadZone() noexcept {
+#ifdef _WIN32
+    _tzset();
+#else
+    tzset();
+#endif
+}
+
+// Two breakdowns, start first, either of which may fail.
+template <typename BreakDown>
+GapStatus BreakDownBoth(BreakDown breakDown, std::int64_t startDate, std::int64_t endDate, std::tm* start,
+                        std::tm* end) noexcept {
     if (endDate < startDate) return GapStatus::EndBeforeStart;
+    if (!breakDown(startDate, start) || !breakDown(endDate, end)) return GapStatus::NotRepresentable;
+    return GapStatus::Ok;
+}
+
+GapStatus BreakDownBothLocal(std::int64_t startDate, std::int64_t endDate, std::tm* start, std::tm* end) noexcept {
+    LoadZone();
+    return BreakDownBoth(BreakDownLoaded, startDate, endDate, start, end);
+}
+
+// Days since 1970-01-01 to a proleptic Gregorian date, and back (eras of 400
+// years, each of 146097 days).
+constexpr std::int64_t kDaysPerEra = 146097;
+
+void CivilFromDays(std::int64_t days, std::int64_t* year, int* month, int* day) noexcept {
+    days += 719468;  // from 0000-03-01
+    const std::int64_t era = (days >= 0 ? days : days - (kDaysPerEra - 1)) / kDaysPerEra;
+    const std::int64_t dayOfEra = days - era * kDaysPerEra;                                    // 0..146096
+    const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;  // 0..399
+    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);  // from March 1st
+    const std::int64_t monthFromMarch = (5 * dayOfYear + 2) / 153;                                 // 0..11
+    *day = static_cast<int>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
+    *month = static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);  // 1..12
+    *year = yearOfEra + era * 400 + (*month <= 2 ? 1 : 0);
+}
+
+}  // namespace
+
+bool BreakDownLocal(std::int64_t timestamp, std::tm* out) noexcept {
+    LoadZone();
+    return BreakDownLoaded(timestamp, out);
+}
+
+bool BreakDownCivil(std::int64_t localSeconds, std::tm* out) noexcept {
+    constexpr std::int64_t kSecondsPerDay = 86400;
+    std::int64_t days = localSeconds / kSecondsPerDay;
+    std::int64_t seconds = localSeconds % kSecondsPerDay;
+    if (seconds < 0) {
+        seconds += kSecondsPerDay;
+        --days;
+    }
+    std::int64_t year = 0;
+    int month = 0;
+    int day = 0;
+    CivilFromDays(days, &year, &month, &day);
+    const std::int64_t yearsSince1900 = year - 1900;
+    if (yearsSince1900 < std::numeric_limits<int>::min() || yearsSince1900 > std::numeric_limits<int>::max()) {
+        return false;
+    }
+    out->tm_year = static_cast<int>(yearsSince1900);
+    out->tm_mon = month - 1;
+    out->tm_mday = day;
+    out->tm_hour = static_cast<int>(seconds / 3600);
+    out->tm_min = static_cast<int>(seconds / 60 % 60);
+    out->tm_sec = static_cast<int>(seconds % 60);
+    return true;
+}
+
+GapStatus ComputeGap(GapPart part, std::int64_t startDate, std::int64_t endDate, std::int64_t* diff) noexcept {
     std::tm dtS{};
     std::tm dtE{};
-    if (!BreakDownLocal(startDate, &dtS) || !BreakDownLocal(endDate, &dtE)) {
-        return GapStatus::NotRepresentable;
-    }
-    *diff = Gap(part, dtS, dtE);
-    return GapStatus::Ok;
+    const GapStatus status = BreakDownBothLocal(startDate, endDate, &dtS, &dtE);
+    if (status == GapStatus::Ok) *diff = Gap(part, dtS, dtE);
+    return status;
+}
+
+GapStatus ComputeGapAll(std::int64_t startDate, std::int64_t endDate, GapYmd* gap) noexcept {
+    std::tm dtS{};
+    std::tm dtE{};
+    const GapStatus status = BreakDownBothLocal(startDate, endDate, &dtS, &dtE);
+    if (status == GapStatus::Ok) *gap = GapAll(dtS, dtE);
+    return status;
+}
+
+GapStatus ComputeGapIn(BreakDownFn breakDown, const void* zone, std::int64_t startDate, std::int64_t endDate,
+                       GapYmd* gap) noexcept {
+    std::tm dtS{};
+    std::tm dtE{};
+    const GapStatus status = BreakDownBoth(
+        [breakDown, zone](std::int64_t timestamp, std::tm* out) noexcept { return breakDown(timestamp, zone, out); },
+        startDate, endDate, &dtS, &dtE);
+    if (status == GapStatus::Ok) *gap = GapAll(dtS, dtE);
+    return status;
 }
 
 }  // namespace calspan

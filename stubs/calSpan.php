@@ -4,11 +4,19 @@
  * IDE stub of the calSpan extension: years, months and days between two
  * timestamps, counted on the local calendar of the PHP process.
  *
- * The time zone is the process's own: the TZ environment variable, else the
- * system zone. PHP's date.timezone setting is not used. Each timestamp is turned
- * into a local calendar date and only the dates count, never the time of day.
+ * The time zone is the process's own: the TZ environment variable as it is at
+ * the time of the call, else the system zone. PHP's date.timezone setting is not
+ * used unless calspan.use_php_timezone is on; calGap() also takes a zone. Each
+ * timestamp is turned into a local calendar date and only the dates count, never
+ * the time of day.
  *
- * Warnings (E_WARNING) are Windows-1253 Greek text on every platform.
+ * Settings (php.ini, a php-fpm pool, ini_set()):
+ *  - calspan.use_php_timezone (bool, default Off): count in PHP's default zone
+ *    (date_default_timezone_get()) instead of the process's;
+ *  - calspan.utf8_warnings (bool, default Off): the warnings in UTF-8.
+ *
+ * Warnings (E_WARNING) are Windows-1253 Greek text on every platform, unless
+ * calspan.utf8_warnings is on.
  */
 
 /**
@@ -63,3 +71,23 @@ function calGap_M(int $startDate, int $endDate): int|false {}
  * @throws TypeError When an argument cannot be coerced to int.
  */
 function calGap_Y(int $startDate, int $endDate): int|false {}
+
+/**
+ * The whole difference between two dates at once: the numbers calGap_Y, calGap_M
+ * and calGap_D give for the same pair in the same zone.
+ *
+ * @param int $startDate Unix timestamp of the start.
+ * @param int $endDate Unix timestamp of the end, not before the start.
+ * @param DateTimeZone|string|null $timezone The zone to count in: a DateTimeZone,
+ *        or a name new DateTimeZone() accepts ("Europe/Athens", "UTC", "+02:00"),
+ *        with PHP's own zone data as DateTime uses them; null for the zone
+ *        calGap_Y uses (the process's, or PHP's default with
+ *        calspan.use_php_timezone on).
+ * @return array{y: int, m: int, d: int}|false false, with an E_WARNING, when the
+ *         end is before the start or a timestamp has no local date.
+ * @throws ArgumentCountError Unless given two or three arguments.
+ * @throws TypeError When a timestamp cannot be coerced to int, or the zone is of
+ *         another type.
+ * @throws ValueError When PHP knows no such zone (argument 3).
+ */
+function calGap(int $startDate, int $endDate, DateTimeZone|string|null $timezone = null): array|false {}

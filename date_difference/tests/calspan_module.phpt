@@ -5,13 +5,15 @@ calSpan: module name, version, functions in order, phpinfo section
 var_dump(extension_loaded('calSpan'), phpversion('calSpan'));
 var_dump(get_extension_funcs('calSpan'));
 var_dump(calSpan_version(), calSpan_version(1, 2, [3]));
+var_dump(ini_get('calspan.use_php_timezone'), ini_get('calspan.utf8_warnings'));
 $ext = new ReflectionExtension('calSpan');
 $ext->info();
-foreach (['calGap_D', 'calGap_M', 'calGap_Y'] as $name) {
+foreach (['calGap_D', 'calGap_M', 'calGap_Y', 'calGap'] as $name) {
     $f = new ReflectionFunction($name);
     echo $name, '(';
     foreach ($f->getParameters() as $p) {
-        echo $p->getPosition() ? ', ' : '', $p->getType(), ' $', $p->getName();
+        echo $p->getPosition() ? ', ' : '', $p->getType(), ' $', $p->getName(),
+            $p->isDefaultValueAvailable() ? ' = ' . var_export($p->getDefaultValue(), true) : '';
     }
     echo '): ', $f->getReturnType(), "\n";
 }
@@ -19,7 +21,7 @@ foreach (['calGap_D', 'calGap_M', 'calGap_Y'] as $name) {
 --EXPECT--
 bool(true)
 string(5) "1.0.0"
-array(4) {
+array(5) {
   [0]=>
   string(15) "calSpan_version"
   [1]=>
@@ -28,9 +30,13 @@ array(4) {
   string(8) "calGap_M"
   [3]=>
   string(8) "calGap_Y"
+  [4]=>
+  string(6) "calGap"
 }
 string(5) "1.0.0"
 string(5) "1.0.0"
+string(1) "0"
+string(1) "0"
 
 calSpan
 
@@ -40,6 +46,11 @@ calGap => Dates Difference in Days, Months, Years
 calGap_D => Show Date Difference in DMY - Days
 calGap_M => Show Date Difference in DMY - Months
 calGap_Y => Show Date Difference in DMY - Years
+
+Directive => Local Value => Master Value
+calspan.use_php_timezone => Off => Off
+calspan.utf8_warnings => Off => Off
 calGap_D(int $startDate, int $endDate): int|false
 calGap_M(int $startDate, int $endDate): int|false
 calGap_Y(int $startDate, int $endDate): int|false
+calGap(int $startDate, int $endDate, DateTimeZone|string|null $timezone = NULL): array|false

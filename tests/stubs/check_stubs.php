@@ -11,10 +11,14 @@ $namespace = 'StubCheck' . md5($stubFile);
 $code = preg_replace('/^<\?php/', "namespace $namespace;", file_get_contents($stubFile), 1);
 eval($code);
 
+// Class names in the stub resolve into that namespace: compare them as the
+// global names they stand for.
 function describe(ReflectionFunction $f): string {
+    global $namespace;
+    $type = fn(?ReflectionType $t) => $t === null ? 'untyped' : str_replace($namespace . '\\', '', (string)$t);
     $params = [];
     foreach ($f->getParameters() as $p) {
-        $text = ($p->getType() ?? 'untyped') . ($p->isVariadic() ? ' ...' : ' ') . '$' . $p->getName();
+        $text = $type($p->getType()) . ($p->isVariadic() ? ' ...' : ' ') . '$' . $p->getName();
         if ($p->isDefaultValueAvailable()) {
             $text .= ' = ' . var_export($p->getDefaultValue(), true);
         } elseif ($p->isOptional() && !$p->isVariadic()) {
@@ -22,7 +26,7 @@ function describe(ReflectionFunction $f): string {
         }
         $params[] = $text;
     }
-    return $f->getShortName() . '(' . implode(', ', $params) . '): ' . ($f->getReturnType() ?? 'untyped');
+    return $f->getShortName() . '(' . implode(', ', $params) . '): ' . $type($f->getReturnType());
 }
 
 $stubbed = [];

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -109,6 +110,52 @@ TEST(GapRules, YearsNeverGoNegative) {
     EXPECT_EQ(calspan::GapYears(Breakdown({2010, 5, 10}), Breakdown({2010, 3, 1})), 0);
 }
 
+TEST(GapRules, AllThreeAtOnceAreTheThreeRules) {
+    for (const Span& s : kSpans) {
+        const calspan::GapYmd gap = calspan::GapAll(Breakdown(s.start), Breakdown(s.end));
+        EXPECT_EQ(gap.years, s.years);
+        EXPECT_EQ(gap.months, s.months);
+        EXPECT_EQ(gap.days, s.days);
+    }
+}
+
+TEST(Civil, MatchesTheCLibraryInUtc) {
+    // Every day boundary and a spread of times from year -10000 to 12000, and the
+    // seconds around the epoch.
+    std::int64_t samples[] = {0, -1, 1, 86399, 86400, -86400, -86401, 951782400 /* 2000-02-29 */,
+                              -62135596800 /* 0001-01-01 */, -377705116800 /* -10000 */, 316592000000 /* 12000 */};
+    std::uint64_t state = 88172645463325252ULL;
+    std::vector<std::int64_t> all(std::begin(samples), std::end(samples));
+    for (int i = 0; i < 200000; ++i) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        all.push_back(static_cast<std::int64_t>(state % 694297116800ULL) - 377705116800LL);
+    }
+    for (std::int64_t seconds : all) {
+        std::tm got{};
+        std::tm want{};
+        const auto t = static_cast<std::time_t>(seconds);
+        ASSERT_NE(gmtime_r(&t, &want), nullptr);
+        ASSERT_TRUE(calspan::BreakDownCivil(seconds, &got)) << seconds;
+        ASSERT_EQ(got.tm_year, want.tm_year) << seconds;
+        ASSERT_EQ(got.tm_mon, want.tm_mon) << seconds;
+        ASSERT_EQ(got.tm_mday, want.tm_mday) << seconds;
+        ASSERT_EQ(got.tm_hour * 3600 + got.tm_min * 60 + got.tm_sec,
+                  want.tm_hour * 3600 + want.tm_min * 60 + want.tm_sec) << seconds;
+    }
+}
+
+TEST(Civil, YearsBeyondTheFieldHaveNoDate) {
+    std::tm t{};
+    EXPECT_FALSE(calspan::BreakDownCivil(std::numeric_limits<std::int64_t>::max(), &t));
+    EXPECT_FALSE(calspan::BreakDownCivil(std::numeric_limits<std::int64_t>::min(), &t));
+    // The last second whose year still fits: 2147485547-12-31 23:59:59.
+    EXPECT_TRUE(calspan::BreakDownCivil(67768036191676799LL, &t));
+    EXPECT_EQ(t.tm_year, std::numeric_limits<int>::max());
+    EXPECT_FALSE(calspan::BreakDownCivil(67768036191676800LL, &t));
+}
+
 // Runs each test of this group in a given process time zone.
 class InZone : public ::testing::TestWithParam<const char*> {
 protected:
@@ -195,6 +242,26 @@ TEST_P(InZone, OrderAndRepresentability) {
     EXPECT_TRUE(calspan::BreakDownLocal(0, &t));
 }
 
+TEST_P(InZone, AllThreeAtOnceEqualEachAlone) {
+    const std::int64_t pairs[][2] = {{1264894200, 1268613000}, {0, 86400 * 366}, {-2208988800, 4102444800},
+                                     {1301187600, 1319936400}, {5, 5}};
+    for (const auto& p : pairs) {
+        calspan::GapYmd gap{-1, -1, -1};
+        std::int64_t y = -1, m = -1, d = -1;
+        ASSERT_EQ(calspan::ComputeGapAll(p[0], p[1], &gap), GapStatus::Ok);
+        ASSERT_EQ(calspan::ComputeGap(GapPart::Years, p[0], p[1], &y), GapStatus::Ok);
+        ASSERT_EQ(calspan::ComputeGap(GapPart::Months, p[0], p[1], &m), GapStatus::Ok);
+        ASSERT_EQ(calspan::ComputeGap(GapPart::Days, p[0], p[1], &d), GapStatus::Ok);
+        EXPECT_EQ(gap.years, y);
+        EXPECT_EQ(gap.months, m);
+        EXPECT_EQ(gap.days, d);
+    }
+    calspan::GapYmd gap{7, 7, 7};
+    EXPECT_EQ(calspan::ComputeGapAll(6, 5, &gap), GapStatus::EndBeforeStart);
+    EXPECT_EQ(calspan::ComputeGapAll(0, std::numeric_limits<std::int64_t>::max(), &gap), GapStatus::NotRepresentable);
+    EXPECT_EQ(gap.years, 7);
+}
+
 INSTANTIATE_TEST_SUITE_P(Zones, InZone,
                          ::testing::Values("UTC", "Europe/Athens", "America/New_York", "Asia/Tokyo",
                                            "Pacific/Kiritimati", "Pacific/Pago_Pago"),
@@ -205,5 +272,37 @@ INSTANTIATE_TEST_SUITE_P(Zones, InZone,
                              }
                              return name;
                          });
+
+// A server may set TZ after the process has already used the zone (php-fpm sets
+// a pool's env[TZ] in each worker after the master has). The zone TZ names at the
+// time of the call counts, with no tzset() of the caller's.
+TEST(ProcessZone, TzSetAfterTheFirstBreakdownCounts) {
+    const char* old = std::getenv("TZ");
+    const std::string saved = old ? old : "";
+    // 2010-01-30 23:30 UTC is the 31st in Athens, and 2010-03-15 00:30 UTC the 15th.
+    const std::int64_t start = 1264894200;
+    const std::int64_t end = 1268613000;
+    setenv("TZ", "UTC", 1);
+    tzset();
+    std::int64_t d = -1;
+    ASSERT_EQ(calspan::ComputeGap(GapPart::Days, start, end, &d), GapStatus::Ok);
+    EXPECT_EQ(d, 16);
+    setenv("TZ", "Europe/Athens", 1);  // no tzset() here
+    ASSERT_EQ(calspan::ComputeGap(GapPart::Days, start, end, &d), GapStatus::Ok);
+    EXPECT_EQ(d, 15);
+    calspan::GapYmd gap{};
+    ASSERT_EQ(calspan::ComputeGapAll(start, end, &gap), GapStatus::Ok);
+    EXPECT_EQ(gap.days, 15);
+    std::tm t{};
+    setenv("TZ", "Asia/Tokyo", 1);
+    ASSERT_TRUE(calspan::BreakDownLocal(start, &t));
+    EXPECT_EQ(t.tm_hour, 8);  // 23:30 UTC is 08:30 the next day in Tokyo
+    if (old) {
+        setenv("TZ", saved.c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
+}
 
 }  // namespace

@@ -1,0 +1,173 @@
+#include "php_zone.h"
+
+#include <limits>
+
+#include "date_gap.h"
+
+namespace calspan_php {
+namespace {
+
+// timelib's local time type. ext/date keeps the struct private while its zone data
+// point to arrays of it; this is its layout (timelib_private.h, unchanged from
+// timelib 2017 to 2022), of which only the offset is read.
+struct LocalTimeType {
+    std::int32_t offset;  // seconds east of UTC
+    int isdst;
+    unsigned int abbr_idx;
+    unsigned int isstdcnt;
+    unsigned int isgmtcnt;
+};
+
+const LocalTimeType* Types(const timelib_tzinfo* tz) noexcept {
+    return reinterpret_cast<const LocalTimeType*>(tz->type);
+}
+
+constexpr std::int64_t kSecondsPerDay = 86400;
+constexpr int kMonthLengths[2][12] = {{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
+                                      {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}};
+
+bool IsLeap(std::int64_t year) noexcept { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+// Seconds from 1970-01-01 to January 1st of `year`.
+std::int64_t StartOfYear(std::int64_t year) noexcept {
+    auto leapYearsBefore = [](std::int64_t y) {
+        --y;
+        return y / 4 - y / 100 + y / 400;
+    };
+    return kSecondsPerDay * ((year - 1970) * 365 + leapYearsBefore(year) - leapYearsBefore(1970));
+}
+
+// Seconds from the start of `year` to the day of a POSIX TZ rule (Jn, n or Mm.w.d).
+std::int64_t RuleDay(const timelib_posix_trans_info& rule, std::int64_t year) noexcept {
+    const int leap = IsLeap(year) ? 1 : 0;
+    switch (rule.type) {
+        case TIMELIB_POSIX_TRANS_TYPE_JULIAN_NO_FEB29: {
+            std::int64_t day = rule.days - 1;
+            if (leap && rule.days >= 60) ++day;
+            return day * kSecondsPerDay;
+        }
+        case TIMELIB_POSIX_TRANS_TYPE_JULIAN_FEB29:
+            return static_cast<std::int64_t>(rule.days) * kSecondsPerDay;
+        case TIMELIB_POSIX_TRANS_TYPE_MWD: {
+            // The weekday of the month's first day (Zeller's congruence, 0 = Sunday),
+            // then the rule's week of its weekday, week 5 being the last.
+            const int m1 = (rule.mwd.month + 9) % 12 + 1;
+            const std::int64_t yy0 = rule.mwd.month <= 2 ? year - 1 : year;
+            const std::int64_t yy1 = yy0 / 100;
+            const std::int64_t yy2 = yy0 % 100;
+            std::int64_t dow = ((26 * m1 - 2) / 10 + 1 + yy2 + yy2 / 4 + yy1 / 4 - 2 * yy1) % 7;
+            if (dow < 0) dow += 7;
+            std::int64_t day = rule.mwd.dow - dow;
+            if (day < 0) day += 7;
+            for (int week = 1; week < rule.mwd.week; ++week) {
+                if (day + 7 >= kMonthLengths[leap][rule.mwd.month - 1]) break;
+                day += 7;
+            }
+            for (int month = 0; month < rule.mwd.month - 1; ++month) day += kMonthLengths[leap][month];
+            return day * kSecondsPerDay;
+        }
+        default:
+            return 0;
+    }
+}
+
+// The offset after the zone's last transition, from its POSIX TZ rule: the
+// standard and summer periods of the timestamp's UTC year and the years around it.
+const LocalTimeType* PosixType(const timelib_tzinfo* tz, std::int64_t timestamp) noexcept {
+    const timelib_posix_str& posix = *tz->posix_info;
+    if (posix.dst_end == nullptr) return &Types(tz)[posix.type_index_std_type];
+    std::tm utc{};
+    if (!calspan::BreakDownCivil(timestamp, &utc)) return nullptr;
+    const std::int64_t year = 1900LL + utc.tm_year;
+    std::int64_t times[6];
+    int types[6];
+    int count = 0;
+    for (std::int64_t y = year - 1; y <= year + 1; ++y) {
+        const std::int64_t begin = StartOfYear(y) + RuleDay(*posix.dst_begin, y) + posix.dst_begin->hour - posix.std_offset;
+        const std::int64_t end = StartOfYear(y) + RuleDay(*posix.dst_end, y) + posix.dst_end->hour - posix.dst_offset;
+        const bool beginFirst = begin < end;
+        times[count] = beginFirst ? begin : end;
+        types[count] = beginFirst ? posix.type_index_dst_type : posix.type_index_std_type;
+        times[count + 1] = beginFirst ? end : begin;
+        types[count + 1] = beginFirst ? posix.type_index_std_type : posix.type_index_dst_type;
+        count += 2;
+    }
+    for (int i = 1; i < count; ++i) {
+        if (timestamp < times[i]) return &Types(tz)[types[i - 1]];
+    }
+    return nullptr;
+}
+
+// The local time type in force at `timestamp`, as ext/date picks it: type 0
+// before the first transition, the transition table up to its last entry, the
+// POSIX rule after it; none (UTC) when the data have nothing to say.
+const LocalTimeType* TypeAt(const timelib_tzinfo* tz, std::int64_t timestamp) noexcept {
+    const std::uint64_t count = tz->bit64.timecnt;
+    if (count == 0 || tz->trans == nullptr) {
+        if (tz->posix_info != nullptr) return PosixType(tz, timestamp);
+        return tz->bit64.typecnt == 1 ? &Types(tz)[0] : nullptr;
+    }
+    if (timestamp < tz->trans[0]) return &Types(tz)[0];
+    if (timestamp >= tz->trans[count - 1]) {
+        if (tz->posix_info != nullptr) return PosixType(tz, timestamp);
+        return &Types(tz)[tz->trans_idx[count - 1]];
+    }
+    std::uint64_t left = 0;
+    std::uint64_t right = count - 1;
+    while (right - left > 1) {
+        const std::uint64_t mid = (left + right) / 2;
+        if (timestamp < tz->trans[mid]) {
+            right = mid;
+        } else {
+            left = mid;
+        }
+    }
+    return &Types(tz)[tz->trans_idx[left]];
+}
+
+}  // namespace
+
+bool ZoneOfObject(zend_object* timezone, PhpZone* zone) noexcept {
+    const php_timezone_obj* tzobj = php_timezone_obj_from_obj(timezone);
+    if (!tzobj->initialized) return false;
+    switch (tzobj->type) {
+        case TIMELIB_ZONETYPE_ID:
+            if (tzobj->tzi.tz == nullptr) return false;
+            *zone = PhpZone{tzobj->tzi.tz, 0};
+            return true;
+        case TIMELIB_ZONETYPE_OFFSET:
+            *zone = PhpZone{nullptr, tzobj->tzi.utc_offset};
+            return true;
+        case TIMELIB_ZONETYPE_ABBR:
+            *zone = PhpZone{nullptr, tzobj->tzi.z.utc_offset + tzobj->tzi.z.dst * 3600LL};
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool DefaultZone(PhpZone* zone) noexcept {
+    const timelib_tzinfo* tz = get_timezone_info();
+    if (tz == nullptr) return false;
+    *zone = PhpZone{tz, 0};
+    return true;
+}
+
+bool BreakDownInZone(std::int64_t timestamp, const void* zone, std::tm* out) noexcept {
+    const auto& z = *static_cast<const PhpZone*>(zone);
+    std::int64_t offset = z.fixedOffset;
+    if (z.named != nullptr) {
+        const LocalTimeType* type = TypeAt(z.named, timestamp);
+        offset = type != nullptr ? type->offset : 0;
+    }
+    // Offsets are within a day or so; a timestamp that close to the limits has no
+    // date anyway.
+    constexpr std::int64_t kMargin = std::int64_t{1} << 32;
+    if (timestamp > std::numeric_limits<std::int64_t>::max() - kMargin ||
+        timestamp < std::numeric_limits<std::int64_t>::min() + kMargin) {
+        return false;
+    }
+    return calspan::BreakDownCivil(timestamp + offset, out);
+}
+
+}  // namespace calspan_php
