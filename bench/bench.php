@@ -8,6 +8,7 @@
 $rounds = (int)($argv[1] ?? 15);
 $zoneName = getenv('TZ') ?: 'Europe/Athens';
 $zone = new DateTimeZone($zoneName);
+date_default_timezone_set($zoneName);  // the zone of calspan.use_php_timezone
 mt_srand(20261222);
 
 // A few hundred varied timestamp pairs, spans of a day to a century, with both
@@ -43,11 +44,37 @@ $cases = [
             $r = (new DateTimeImmutable("@$s"))->setTimezone($zone)->diff((new DateTimeImmutable("@$e"))->setTimezone($zone))->y;
         }
     }],
+    'calGap (y/m/d)' => [$pairs, function (array $in) { foreach ($in as [$s, $e]) { $r = calGap($s, $e); } }],
+    'calGap, DateTimeZone' => [$pairs, function (array $in) use ($zone) { foreach ($in as [$s, $e]) { $r = calGap($s, $e, $zone); } }],
+    'calGap, zone name' => [$pairs, function (array $in) use ($zoneName) { foreach ($in as [$s, $e]) { $r = calGap($s, $e, $zoneName); } }],
+    'calGap, use_php_timezone' => [$pairs, function (array $in) {
+        ini_set('calspan.use_php_timezone', '1');
+        foreach ($in as [$s, $e]) { $r = calGap($s, $e); }
+        ini_set('calspan.use_php_timezone', '0');
+    }],
+    'calGap_Y, use_php_timezone' => [$pairs, function (array $in) {
+        ini_set('calspan.use_php_timezone', '1');
+        foreach ($in as [$s, $e]) { $r = calGap_Y($s, $e); }
+        ini_set('calspan.use_php_timezone', '0');
+    }],
+    'DateTime Y/M/D' => [$pairs, function (array $in) use ($zone) {
+        foreach ($in as [$s, $e]) {
+            $d = (new DateTimeImmutable("@$s"))->setTimezone($zone)->diff((new DateTimeImmutable("@$e"))->setTimezone($zone));
+            $r = [$d->y, $d->m, $d->d];
+        }
+    }],
     'calGap_Y, dates after 2038' => [$latePairs, function (array $in) { foreach ($in as [$s, $e]) { $r = calGap_Y($s, $e); } }],
     'DateTime diff(), after 2038' => [$latePairs, function (array $in) use ($zone) {
         foreach ($in as [$s, $e]) {
             $r = (new DateTimeImmutable("@$s"))->setTimezone($zone)->diff((new DateTimeImmutable("@$e"))->setTimezone($zone))->y;
         }
+    }],
+    'calGap, after 2038' => [$latePairs, function (array $in) { foreach ($in as [$s, $e]) { $r = calGap($s, $e); } }],
+    'calGap, DateTimeZone, after 2038' => [$latePairs, function (array $in) use ($zone) { foreach ($in as [$s, $e]) { $r = calGap($s, $e, $zone); } }],
+    'calGap, use_php_timezone, 2038+' => [$latePairs, function (array $in) {
+        ini_set('calspan.use_php_timezone', '1');
+        foreach ($in as [$s, $e]) { $r = calGap($s, $e); }
+        ini_set('calspan.use_php_timezone', '0');
     }],
     'verbaSum_ANSI_el' => [$amounts, function (array $in) { foreach ($in as $a) { $r = verbaSum_ANSI_el($a); } }],
     'verbaSum_UTF8_el' => [$amounts, function (array $in) { foreach ($in as $a) { $r = verbaSum_UTF8_el($a); } }],
@@ -60,6 +87,10 @@ if ($formatter) {
 $alternative = [
     'calGap_Y' => 'DateTime diff()->y', 'calGap_M' => 'DateTime diff()->y', 'calGap_D' => 'DateTime diff()->y',
     'calGap_Y, dates after 2038' => 'DateTime diff(), after 2038',
+    'calGap (y/m/d)' => 'DateTime Y/M/D', 'calGap, DateTimeZone' => 'DateTime Y/M/D', 'calGap, zone name' => 'DateTime Y/M/D',
+    'calGap, use_php_timezone' => 'DateTime Y/M/D', 'calGap_Y, use_php_timezone' => 'DateTime Y/M/D',
+    'calGap, after 2038' => 'DateTime diff(), after 2038', 'calGap, DateTimeZone, after 2038' => 'DateTime diff(), after 2038',
+    'calGap, use_php_timezone, 2038+' => 'DateTime diff(), after 2038',
     'verbaSum_ANSI_el' => 'intl SPELLOUT format()', 'verbaSum_UTF8_el' => 'intl SPELLOUT format()',
     'verbaSum_UTF8_el(1234567.89)' => 'intl format(1234567.89)',
 ];
@@ -83,10 +114,20 @@ $model = $cpu && preg_match('/^model name\s*:\s*(.+)$/m', $cpu, $m) ? $m[1] : ph
 printf("Machine: %s, %d logical CPUs, %s %s\n", $model, $cpu ? substr_count($cpu, 'processor') : 0, php_uname('s'), php_uname('r'));
 printf("PHP %s %s%s, opcache %s, TZ %s, %d rounds, medians\n\n", PHP_VERSION, PHP_ZTS ? 'ZTS' : 'NTS', PHP_DEBUG ? ' debug' : '',
        function_exists('opcache_get_status') && @opcache_get_status() ? 'on' : 'off', $zoneName, $rounds);
-printf("%-30s %10s %10s %14s\n", 'case', 'ns/call', 'x floor', 'alternative');
+// calGap against one calGap_Y call in the process's zone (targets: the whole
+// difference at most 1.3 times, in PHP's zones at most 1.5 times; after 2038
+// against calGap_Y after 2038).
+$againstY = [
+    'calGap (y/m/d)' => ['calGap_Y', 1.3], 'calGap, DateTimeZone' => ['calGap_Y', 1.5],
+    'calGap, use_php_timezone' => ['calGap_Y', 1.5], 'calGap_Y, use_php_timezone' => ['calGap_Y', 1.5],
+    'calGap, after 2038' => ['calGap_Y, dates after 2038', 1.3],
+    'calGap, DateTimeZone, after 2038' => ['calGap_Y', 1.5], 'calGap, use_php_timezone, 2038+' => ['calGap_Y', 1.5],
+];
+printf("%-32s %10s %10s %14s %18s\n", 'case', 'ns/call', 'x floor', 'alternative', 'x calGap_Y (aim)');
 foreach ($ns as $name => $value) {
     $vsAlt = isset($alternative[$name], $ns[$alternative[$name]]) ? sprintf('%.1fx faster', $ns[$alternative[$name]] / $value) : '';
-    printf("%-30s %10.1f %10.2f %14s\n", $name, $value, $value / $ns['floor: abs()'], $vsAlt);
+    $vsY = isset($againstY[$name]) ? sprintf('%.2f (%.1f)', $value / $ns[$againstY[$name][0]], $againstY[$name][1]) : '';
+    printf("%-32s %10.1f %10.2f %14s %18s\n", $name, $value, $value / $ns['floor: abs()'], $vsAlt, $vsY);
 }
 
 // Memory of 100,000 results against 100,000 PHP strings of the same lengths.

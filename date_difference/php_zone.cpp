@@ -26,7 +26,7 @@ constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr int kMonthLengths[2][12] = {{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
                                       {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}};
 
-bool IsLeap(std::int64_t year) noexcept { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeap(int year) noexcept { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 // Seconds from 1970-01-01 to January 1st of `year`.
 std::int64_t StartOfYear(std::int64_t year) noexcept {
@@ -37,65 +37,75 @@ std::int64_t StartOfYear(std::int64_t year) noexcept {
     return kSecondsPerDay * ((year - 1970) * 365 + leapYearsBefore(year) - leapYearsBefore(1970));
 }
 
-// Seconds from the start of `year` to the day of a POSIX TZ rule (Jn, n or Mm.w.d).
-std::int64_t RuleDay(const timelib_posix_trans_info& rule, std::int64_t year) noexcept {
+// Days from the start of `year` to the day of a POSIX TZ rule (Jn, n or Mm.w.d).
+// Years here are those whose dates fit a tm, so plain ints do.
+int RuleDay(const timelib_posix_trans_info& rule, int year) noexcept {
     const int leap = IsLeap(year) ? 1 : 0;
     switch (rule.type) {
-        case TIMELIB_POSIX_TRANS_TYPE_JULIAN_NO_FEB29: {
-            std::int64_t day = rule.days - 1;
-            if (leap && rule.days >= 60) ++day;
-            return day * kSecondsPerDay;
-        }
+        case TIMELIB_POSIX_TRANS_TYPE_JULIAN_NO_FEB29:
+            return rule.days - 1 + (leap && rule.days >= 60 ? 1 : 0);
         case TIMELIB_POSIX_TRANS_TYPE_JULIAN_FEB29:
-            return static_cast<std::int64_t>(rule.days) * kSecondsPerDay;
+            return rule.days;
         case TIMELIB_POSIX_TRANS_TYPE_MWD: {
             // The weekday of the month's first day (Zeller's congruence, 0 = Sunday),
             // then the rule's week of its weekday, week 5 being the last.
             const int m1 = (rule.mwd.month + 9) % 12 + 1;
-            const std::int64_t yy0 = rule.mwd.month <= 2 ? year - 1 : year;
-            const std::int64_t yy1 = yy0 / 100;
-            const std::int64_t yy2 = yy0 % 100;
-            std::int64_t dow = ((26 * m1 - 2) / 10 + 1 + yy2 + yy2 / 4 + yy1 / 4 - 2 * yy1) % 7;
+            const int yy0 = rule.mwd.month <= 2 ? year - 1 : year;
+            const int yy1 = yy0 / 100;
+            const int yy2 = yy0 % 100;
+            int dow = ((26 * m1 - 2) / 10 + 1 + yy2 + yy2 / 4 + yy1 / 4 - 2 * yy1) % 7;
             if (dow < 0) dow += 7;
-            std::int64_t day = rule.mwd.dow - dow;
+            int day = rule.mwd.dow - dow;
             if (day < 0) day += 7;
             for (int week = 1; week < rule.mwd.week; ++week) {
                 if (day + 7 >= kMonthLengths[leap][rule.mwd.month - 1]) break;
                 day += 7;
             }
             for (int month = 0; month < rule.mwd.month - 1; ++month) day += kMonthLengths[leap][month];
-            return day * kSecondsPerDay;
+            return day;
         }
         default:
             return 0;
     }
 }
 
-// The offset after the zone's last transition, from its POSIX TZ rule: the
-// standard and summer periods of the timestamp's UTC year and the years around it.
+// A year's two transitions of a POSIX TZ rule, in time order, each with the type
+// it starts.
+struct YearTransitions {
+    std::int64_t time[2];
+    int type[2];
+};
+
+YearTransitions TransitionsOf(const timelib_posix_str& posix, int year) noexcept {
+    const std::int64_t start = StartOfYear(year);
+    const std::int64_t begin = start + RuleDay(*posix.dst_begin, year) * kSecondsPerDay + posix.dst_begin->hour - posix.std_offset;
+    const std::int64_t end = start + RuleDay(*posix.dst_end, year) * kSecondsPerDay + posix.dst_end->hour - posix.dst_offset;
+    if (begin < end) return YearTransitions{{begin, end}, {posix.type_index_dst_type, posix.type_index_std_type}};
+    return YearTransitions{{end, begin}, {posix.type_index_std_type, posix.type_index_dst_type}};
+}
+
+// The offset after the zone's last transition, from its POSIX TZ rule: among the
+// transitions of the timestamp's UTC year and the years on either side, the last
+// one at or before it (the first one's type before all of them, none after).
 const LocalTimeType* PosixType(const timelib_tzinfo* tz, std::int64_t timestamp) noexcept {
     const timelib_posix_str& posix = *tz->posix_info;
     if (posix.dst_end == nullptr) return &Types(tz)[posix.type_index_std_type];
     std::tm utc{};
-    if (!calspan::BreakDownCivil(timestamp, &utc)) return nullptr;
-    const std::int64_t year = 1900LL + utc.tm_year;
-    std::int64_t times[6];
-    int types[6];
-    int count = 0;
-    for (std::int64_t y = year - 1; y <= year + 1; ++y) {
-        const std::int64_t begin = StartOfYear(y) + RuleDay(*posix.dst_begin, y) + posix.dst_begin->hour - posix.std_offset;
-        const std::int64_t end = StartOfYear(y) + RuleDay(*posix.dst_end, y) + posix.dst_end->hour - posix.dst_offset;
-        const bool beginFirst = begin < end;
-        times[count] = beginFirst ? begin : end;
-        types[count] = beginFirst ? posix.type_index_dst_type : posix.type_index_std_type;
-        times[count + 1] = beginFirst ? end : begin;
-        types[count + 1] = beginFirst ? posix.type_index_std_type : posix.type_index_dst_type;
-        count += 2;
+    if (!calspan::BreakDownCivil(timestamp, &utc) || utc.tm_year > std::numeric_limits<int>::max() - 1901 ||
+        utc.tm_year < std::numeric_limits<int>::min() + 1901) {
+        return nullptr;
     }
-    for (int i = 1; i < count; ++i) {
-        if (timestamp < times[i]) return &Types(tz)[types[i - 1]];
+    const int year = 1900 + utc.tm_year;
+    // Only the years the timestamp can reach are worked out.
+    const YearTransitions now = TransitionsOf(posix, year);
+    if (timestamp >= now.time[0]) {
+        if (timestamp < now.time[1]) return &Types(tz)[now.type[0]];
+        const YearTransitions next = TransitionsOf(posix, year + 1);
+        if (timestamp < next.time[0]) return &Types(tz)[now.type[1]];
+        return timestamp < next.time[1] ? &Types(tz)[next.type[0]] : nullptr;
     }
-    return nullptr;
+    const YearTransitions before = TransitionsOf(posix, year - 1);
+    return &Types(tz)[timestamp >= before.time[1] ? before.type[1] : before.type[0]];
 }
 
 // The local time type in force at `timestamp`, as ext/date picks it: type 0
