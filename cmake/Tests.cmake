@@ -37,19 +37,47 @@ if(NOT GREEK_BUILD_TESTS)
   return()
 endif()
 
-find_package(GTest REQUIRED)
+# GoogleTest: the installed one, or (for a cross build) built here from the
+# sources Debian ships in googletest.
+set(GREEK_GTEST_SOURCE "" CACHE PATH "GoogleTest sources to build instead of the installed GoogleTest")
+if(GREEK_GTEST_SOURCE)
+  set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
+  add_subdirectory("${GREEK_GTEST_SOURCE}/googletest" googletest EXCLUDE_FROM_ALL)  # defines GTest::gtest_main
+else()
+  find_package(GTest REQUIRED)
+endif()
 include(GoogleTest)
+# Under an emulator the programs are listed when the tests run, not at build time.
+set(GREEK_DISCOVERY POST_BUILD)
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+  set(GREEK_DISCOVERY PRE_TEST)
+endif()
 
-add_executable(calspan_unit date_difference/tests/unit/date_gap_test.cpp)
+# Tests of the C library's zone names and of POSIX calls stay out of the Windows
+# build; the Windows runtime's own zone forms are tested there instead.
+if(WIN32)
+  set(calspan_platform_tests date_difference/tests/unit/date_gap_windows_test.cpp)
+else()
+  set(calspan_platform_tests date_difference/tests/unit/date_gap_posix_test.cpp)
+endif()
+add_executable(calspan_unit date_difference/tests/unit/date_gap_test.cpp ${calspan_platform_tests})
 target_link_libraries(calspan_unit PRIVATE calspan_core GTest::gtest_main)
-gtest_discover_tests(calspan_unit TEST_PREFIX "unit.calspan." DISCOVERY_TIMEOUT 30)
+gtest_discover_tests(calspan_unit TEST_PREFIX "unit.calspan." DISCOVERY_TIMEOUT 300 DISCOVERY_MODE ${GREEK_DISCOVERY})
 
 add_executable(verbasum_unit
     amount_words/tests/unit/greek_words_test.cpp
     amount_words/tests/unit/amount_words_test.cpp
     amount_words/tests/unit/utf8_text_test.cpp)
 target_link_libraries(verbasum_unit PRIVATE verbasum_core GTest::gtest_main)
-gtest_discover_tests(verbasum_unit TEST_PREFIX "unit.verbasum." DISCOVERY_TIMEOUT 30)
+gtest_discover_tests(verbasum_unit TEST_PREFIX "unit.verbasum." DISCOVERY_TIMEOUT 300 DISCOVERY_MODE ${GREEK_DISCOVERY})
+
+# A Windows build's programs stand alone: they import system DLLs only, none of
+# the compiler's own runtime.
+if(WIN32 AND CMAKE_CROSSCOMPILING AND CMAKE_OBJDUMP)
+  add_test(NAME windows.static
+           COMMAND bash -c "for exe; do dlls=$(\"${CMAKE_OBJDUMP}\" -p \"$exe\" | sed -n 's/.*DLL Name: //p'); echo \"$(basename \"$exe\"): \"$dlls; if grep -qiE 'libstdc|libgcc|libwinpthread' <<<\"$dlls\"; then exit 1; fi; done"
+                   _ "$<TARGET_FILE:calspan_unit>" "$<TARGET_FILE:verbasum_unit>")
+endif()
 
 if(NOT GREEK_BUILD_MODULES)
   return()

@@ -53,14 +53,30 @@ namespace {
 
 // The breakdown in the zone last loaded; the callers load it.
 bool BreakDownLoaded(std::int64_t timestamp, std::tm* out) noexcept {
+#ifdef _WIN32
+    // The Windows runtime breaks down only 1970-01-01 to 3000-12-31 and applies
+    // the same summer-time rule to every year; the Gregorian calendar repeats every
+    // 400 years, weekdays included. So the timestamp is moved by whole 400-year
+    // cycles into a range the runtime takes, and the year moved back after.
+    constexpr std::int64_t kCycle = 146097LL * 86400;
+    constexpr std::int64_t kLow = 2 * 86400;  // clear of the start in every zone
+    std::int64_t cycles = 0;
+    if (timestamp < kLow || timestamp >= kLow + kCycle) {
+        const std::int64_t from = timestamp - kLow;
+        cycles = from / kCycle - (from % kCycle < 0 ? 1 : 0);
+    }
+    const __time64_t t = timestamp - cycles * kCycle;
+    if (_localtime64_s(out, &t) != 0) return false;
+    const std::int64_t year = out->tm_year + 400 * cycles;
+    if (year < std::numeric_limits<int>::min() || year > std::numeric_limits<int>::max()) return false;
+    out->tm_year = static_cast<int>(year);
+    return true;
+#else
     if (timestamp < std::numeric_limits<std::time_t>::min() ||
         timestamp > std::numeric_limits<std::time_t>::max()) {
         return false;
     }
     const auto t = static_cast<std::time_t>(timestamp);
-#ifdef _WIN32
-    return localtime_s(out, &t) == 0;
-#else
     return localtime_r(&t, out) != nullptr;
 #endif
 }

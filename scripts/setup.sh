@@ -10,6 +10,7 @@ declare -A groups=(
   [zts]="dpkg-dev build-essential autoconf bison re2c pkg-config libtool"
   [hardening]="clang libclang-rt-14-dev valgrind"
   [browser]="chromium"
+  [windows]="cmake make g++-mingw-w64-x86-64-posix googletest wine64"
   [packages]="dpkg-dev debhelper dh-php php8.2-dev php8.2-cli lintian debootstrap git tar"
   [bench]="php8.2-intl libbenchmark-dev valgrind"
 )

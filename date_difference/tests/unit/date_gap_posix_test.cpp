@@ -1,0 +1,199 @@
+// The cores against the C library's own zone data (zone names such as
+// Europe/Athens) and POSIX calls: tests that mean something only where the C
+// library knows those names, left out of the Windows build.
+#include "date_gap.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "gap_cases.h"
+
+namespace {
+
+using calspan::GapPart;
+using calspan::GapStatus;
+
+
+TEST(Civil, MatchesTheCLibraryInUtc) {
+    // Every day boundary and a spread of times from year -10000 to 12000, and the
+    // seconds around the epoch.
+    std::int64_t samples[] = {0, -1, 1, 86399, 86400, -86400, -86401, 951782400 /* 2000-02-29 */,
+                              -62135596800 /* 0001-01-01 */, -377705116800 /* -10000 */, 316592000000 /* 12000 */};
+    std::uint64_t state = 88172645463325252ULL;
+    std::vector<std::int64_t> all(std::begin(samples), std::end(samples));
+    for (int i = 0; i < 200000; ++i) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        all.push_back(static_cast<std::int64_t>(state % 694297116800ULL) - 377705116800LL);
+    }
+    for (std::int64_t seconds : all) {
+        std::tm got{};
+        std::tm want{};
+        const auto t = static_cast<std::time_t>(seconds);
+        ASSERT_NE(gmtime_r(&t, &want), nullptr);
+        ASSERT_TRUE(calspan::BreakDownCivil(seconds, &got)) << seconds;
+        ASSERT_EQ(got.tm_year, want.tm_year) << seconds;
+        ASSERT_EQ(got.tm_mon, want.tm_mon) << seconds;
+        ASSERT_EQ(got.tm_mday, want.tm_mday) << seconds;
+        ASSERT_EQ(got.tm_hour * 3600 + got.tm_min * 60 + got.tm_sec,
+                  want.tm_hour * 3600 + want.tm_min * 60 + want.tm_sec) << seconds;
+    }
+}
+
+// Runs each test of this group in a given process time zone.
+class InZone : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        const char* old = std::getenv("TZ");
+        hadZone_ = old != nullptr;
+        if (hadZone_) oldZone_ = old;
+        setenv("TZ", GetParam(), 1);
+        tzset();
+    }
+    void TearDown() override {
+        if (hadZone_) {
+            setenv("TZ", oldZone_.c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+    // The timestamp of a local date and time in the current zone.
+    static std::int64_t At(Ymd d, int hour, int minute, int second) {
+        std::tm t = Breakdown(d);
+        t.tm_hour = hour;
+        t.tm_min = minute;
+        t.tm_sec = second;
+        t.tm_isdst = -1;
+        return static_cast<std::int64_t>(std::mktime(&t));
+    }
+
+private:
+    bool hadZone_ = false;
+    std::string oldZone_;
+};
+
+TEST_P(InZone, TimeOfDayNeverEnters) {
+    struct Clock {
+        int hour, minute, second;
+    };
+    const Clock kTimes[] = {{0, 0, 0}, {0, 0, 1}, {2, 0, 2}, {12, 0, 0}, {15, 0, 0}, {19, 0, 1}, {23, 59, 59}};
+    for (const Span& s : kSpans) {
+        for (const Clock& startTime : kTimes) {
+            for (const Clock& endTime : {Clock{0, 0, 0}, Clock{23, 59, 59}}) {
+                const std::int64_t start = At(s.start, startTime.hour, startTime.minute, startTime.second);
+                const std::int64_t end = At(s.end, endTime.hour, endTime.minute, endTime.second);
+                if (end < start) continue;  // the same day, end earlier in it
+                SCOPED_TRACE(std::to_string(start) + " .. " + std::to_string(end));
+                std::int64_t y = -1, m = -1, d = -1;
+                ASSERT_EQ(calspan::ComputeGap(GapPart::Years, start, end, &y), GapStatus::Ok);
+                ASSERT_EQ(calspan::ComputeGap(GapPart::Months, start, end, &m), GapStatus::Ok);
+                ASSERT_EQ(calspan::ComputeGap(GapPart::Days, start, end, &d), GapStatus::Ok);
+                EXPECT_EQ(y, s.years);
+                EXPECT_EQ(m, s.months);
+                EXPECT_EQ(d, s.days);
+            }
+        }
+    }
+}
+
+TEST_P(InZone, TheSameTimestampsFollowTheZone) {
+    // 2010-01-30 23:30 UTC to 2010-03-15 00:30 UTC are those calendar dates only in
+    // UTC; every other zone here moves the start or the end into another day.
+    const std::int64_t start = 1264894200;
+    const std::int64_t end = 1268613000;
+    std::int64_t d = -1;
+    ASSERT_EQ(calspan::ComputeGap(GapPart::Days, start, end, &d), GapStatus::Ok);
+    EXPECT_EQ(d, std::string(GetParam()) == "UTC" ? 16 : 15);
+}
+
+TEST_P(InZone, OrderAndRepresentability) {
+    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+    std::int64_t diff = 123;
+    EXPECT_EQ(calspan::ComputeGap(GapPart::Years, 5, 5, &diff), GapStatus::Ok);
+    EXPECT_EQ(diff, 0);
+    diff = 123;
+    EXPECT_EQ(calspan::ComputeGap(GapPart::Years, 6, 5, &diff), GapStatus::EndBeforeStart);
+    // The order is judged before any breakdown is tried.
+    EXPECT_EQ(calspan::ComputeGap(GapPart::Days, kMax, kMin, &diff), GapStatus::EndBeforeStart);
+    EXPECT_EQ(calspan::ComputeGap(GapPart::Days, 0, kMax, &diff), GapStatus::NotRepresentable);
+    EXPECT_EQ(calspan::ComputeGap(GapPart::Days, kMin, 0, &diff), GapStatus::NotRepresentable);
+    EXPECT_EQ(calspan::ComputeGap(GapPart::Months, kMin, kMax, &diff), GapStatus::NotRepresentable);
+    EXPECT_EQ(diff, 123);  // untouched on failure
+    std::tm t{};
+    EXPECT_FALSE(calspan::BreakDownLocal(kMax, &t));
+    EXPECT_TRUE(calspan::BreakDownLocal(0, &t));
+}
+
+TEST_P(InZone, AllThreeAtOnceEqualEachAlone) {
+    const std::int64_t pairs[][2] = {{1264894200, 1268613000}, {0, 86400 * 366}, {-2208988800, 4102444800},
+                                     {1301187600, 1319936400}, {5, 5}};
+    for (const auto& p : pairs) {
+        calspan::GapYmd gap{-1, -1, -1};
+        std::int64_t y = -1, m = -1, d = -1;
+        ASSERT_EQ(calspan::ComputeGapAll(p[0], p[1], &gap), GapStatus::Ok);
+        ASSERT_EQ(calspan::ComputeGap(GapPart::Years, p[0], p[1], &y), GapStatus::Ok);
+        ASSERT_EQ(calspan::ComputeGap(GapPart::Months, p[0], p[1], &m), GapStatus::Ok);
+        ASSERT_EQ(calspan::ComputeGap(GapPart::Days, p[0], p[1], &d), GapStatus::Ok);
+        EXPECT_EQ(gap.years, y);
+        EXPECT_EQ(gap.months, m);
+        EXPECT_EQ(gap.days, d);
+    }
+    calspan::GapYmd gap{7, 7, 7};
+    EXPECT_EQ(calspan::ComputeGapAll(6, 5, &gap), GapStatus::EndBeforeStart);
+    EXPECT_EQ(calspan::ComputeGapAll(0, std::numeric_limits<std::int64_t>::max(), &gap), GapStatus::NotRepresentable);
+    EXPECT_EQ(gap.years, 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, InZone,
+                         ::testing::Values("UTC", "Europe/Athens", "America/New_York", "Asia/Tokyo",
+                                           "Pacific/Kiritimati", "Pacific/Pago_Pago"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             for (char& c : name) {
+                                 if (c == '/') c = '_';
+                             }
+                             return name;
+                         });
+
+// A server may set TZ after the process has already used the zone (php-fpm sets
+// a pool's env[TZ] in each worker after the master has). The zone TZ names at the
+// time of the call counts, with no tzset() of the caller's.
+TEST(ProcessZone, TzSetAfterTheFirstBreakdownCounts) {
+    const char* old = std::getenv("TZ");
+    const std::string saved = old ? old : "";
+    // 2010-01-30 23:30 UTC is the 31st in Athens, and 2010-03-15 00:30 UTC the 15th.
+    const std::int64_t start = 1264894200;
+    const std::int64_t end = 1268613000;
+    setenv("TZ", "UTC", 1);
+    tzset();
+    std::int64_t d = -1;
+    ASSERT_EQ(calspan::ComputeGap(GapPart::Days, start, end, &d), GapStatus::Ok);
+    EXPECT_EQ(d, 16);
+    setenv("TZ", "Europe/Athens", 1);  // no tzset() here
+    ASSERT_EQ(calspan::ComputeGap(GapPart::Days, start, end, &d), GapStatus::Ok);
+    EXPECT_EQ(d, 15);
+    calspan::GapYmd gap{};
+    ASSERT_EQ(calspan::ComputeGapAll(start, end, &gap), GapStatus::Ok);
+    EXPECT_EQ(gap.days, 15);
+    std::tm t{};
+    setenv("TZ", "Asia/Tokyo", 1);
+    ASSERT_TRUE(calspan::BreakDownLocal(start, &t));
+    EXPECT_EQ(t.tm_hour, 8);  // 23:30 UTC is 08:30 the next day in Tokyo
+    if (old) {
+        setenv("TZ", saved.c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
+}
+
+}  // namespace
