@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
-# Builds, once, a thread-safe debug PHP (CLI and embed library) from Debian's php8.2
-# source package, into a cache folder outside the clone that later runs reuse.
-# Prints the folder's php-config on the last line.
-#   build-zts-php.sh
+# Builds, once, a thread-safe PHP from Debian's php8.2 source package, into a
+# cache folder outside the clone that later runs reuse. Prints the folder's
+# php-config on the last line.
+#   build-zts-php.sh [debug|apache]
+#     debug   (default) a debug PHP: CLI and embed library   -> php-zts-debug/
+#     apache  a PHP built as an Apache module (apxs2, for the event MPM), with
+#             its CLI; the module is lib/libphp.so            -> php-zts-apache/
 # GREEK_PHP_CACHE chooses the cache folder (default ~/.cache/greek-php-modules).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cache=${GREEK_PHP_CACHE:-${XDG_CACHE_HOME:-${HOME:?set HOME or GREEK_PHP_CACHE}/.cache}/greek-php-modules}
-prefix=$cache/php-zts-debug
+flavor=${1:-debug}
+case $flavor in
+  debug) prefix=$cache/php-zts-debug ;;
+  apache) prefix=$cache/php-zts-apache ;;
+  *) echo "build-zts-php.sh: unknown flavor '$flavor'" >&2; exit 2 ;;
+esac
 
 # Debian's phpize takes libtool's and pkg-config's autoconf macros from the
 # prefix's aclocal folder, which a PHP of its own prefix lacks: point it at the
@@ -27,6 +35,7 @@ if [ -f "$prefix/.complete" ]; then
 fi
 
 bash "$root/scripts/setup.sh" zts >&2
+[ "$flavor" = apache ] && bash "$root/scripts/setup.sh" apache-zts >&2
 
 # apt-get source needs deb-src entries. They are derived from the machine's own
 # sources (Debian's and Ubuntu's archives only), into a private apt configuration
@@ -58,7 +67,7 @@ CONF
 export APT_CONFIG=$apt/apt.conf
 apt-get update -q >"$apt/update.log" 2>&1 || { tail -n 20 "$apt/update.log" >&2; exit 1; }
 
-src=$cache/src
+src=$cache/src-$flavor
 rm -rf "$src" "$prefix"
 mkdir -p "$src"
 # The newest source that the mirrors actually serve: a security update's source
@@ -79,11 +88,21 @@ tree=$(find "$src" -mindepth 1 -maxdepth 1 -type d -name 'php8.2-*' | head -n 1)
 cd "$tree"
 {
   ./buildconf --force
-  ./configure --prefix="$prefix" --disable-all --enable-cli --enable-zts --enable-debug \
-    --enable-embed=shared --disable-cgi --disable-phpdbg --without-pear
-  make -j "$(nproc)"
-  make install
-} >"$cache/build.log" 2>&1 || { tail -n 40 "$cache/build.log" >&2; exit 1; }
+  if [ "$flavor" = debug ]; then
+    ./configure --prefix="$prefix" --disable-all --enable-cli --enable-zts --enable-debug \
+      --enable-embed=shared --disable-cgi --disable-phpdbg --without-pear
+    make -j "$(nproc)"
+    make install
+  else
+    # The Apache module is copied out by hand: apxs's own install would write
+    # into Apache's folders.
+    ./configure --prefix="$prefix" --disable-all --enable-cli --enable-zts --with-apxs2=/usr/bin/apxs2 \
+      --disable-cgi --disable-phpdbg --without-pear
+    make -j "$(nproc)"
+    make install-cli install-build install-headers install-programs
+    install -D -m 644 libs/libphp.so "$prefix/lib/libphp.so"
+  fi
+} >"$cache/build-$flavor.log" 2>&1 || { tail -n 40 "$cache/build-$flavor.log" >&2; exit 1; }
 link_aclocal
 touch "$prefix/.complete"
 rm -rf "$src"

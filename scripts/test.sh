@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The whole test suite. Installs what it needs (as root), builds, and runs each
 # stage; exits non-zero when any stage fails.
-#   test.sh [stage...]     stages: main zts sanitizers threads windows packages (default: all)
+#   test.sh [stage...]     stages: main zts sanitizers threads windows load packages (default: all)
 #
 #   main        the distribution's PHP: unit tests, .phpt, exports, arginfo, valgrind,
 #               IDE stubs, phpize builds, cmake --install (staged), browser check
@@ -12,13 +12,16 @@
 #   threads     the cores called from 8 threads at once under ThreadSanitizer
 #   windows     the cores and their unit tests cross-compiled for 64-bit Windows
 #               (mingw-w64, static) and run under Wine from a private prefix
+#   load        both modules in nginx + php-fpm, Apache prefork + mod_php and Apache
+#               worker + a thread-safe PHP, under load with a graceful reload and a
+#               killed worker (the short form of scripts/load.sh)
 #   packages    the Debian packages built, checked by lintian, installed, used and
 #               purged in a throwaway bookworm root (root only: skipped otherwise)
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 stages=("$@")
-[ ${#stages[@]} -eq 0 ] && stages=(main zts sanitizers threads windows packages)
+[ ${#stages[@]} -eq 0 ] && stages=(main zts sanitizers threads windows load packages)
 
 banner() { printf '\n==== %s ====\n' "$*"; }
 
@@ -70,6 +73,11 @@ stage_windows() {
   bash "$root/scripts/build.sh" "$root/build-windows" --toolchain "$root/cmake/mingw-w64-x86_64.cmake" \
     -DGREEK_BUILD_MODULES=OFF -DGREEK_BUILD_TESTS=ON -DGREEK_GTEST_SOURCE=/usr/src/googletest || return 1
   run_ctest "$root/build-windows"
+}
+
+stage_load() {
+  bash "$root/scripts/setup.sh" build zts apache-zts load || return 1
+  bash "$root/scripts/load.sh" --short
 }
 
 stage_packages() {

@@ -1,0 +1,379 @@
+#!/usr/bin/env bash
+# Both modules inside real servers under concurrent load, with graceful reloads
+# and killed workers:
+#   nginx + php-fpm 8.2        pm = static, 4 workers recycled every few hundred
+#                              requests, the zone from the pool's env[TZ]
+#   Apache prefork + mod_php   Debian's libapache2-mod-php8.2, TZ in Apache's env
+#   Apache worker + ZTS PHP    2 processes x 25 threads, a thread-safe PHP built as
+#                              an Apache module (build-zts-php.sh apache), the zone
+#                              from date.timezone with calspan.use_php_timezone.
+#                              (The worker MPM: on a graceful restart the event MPM
+#                              closed a few connections unanswered, 4 to 21 of some
+#                              60,000 a run; the worker MPM none.)
+# Each server runs from a configuration in a temporary folder, on 127.0.0.1 at a
+# free port, and is stopped by its own pid. The modules are built with phpize and
+# installed with make install into a staging root, and loaded with extension=
+# lines, as a user loads them.
+#   load.sh [--short] [server...]     servers: fpm prefork worker (default: all)
+# --short is the bounded form the test suite runs; without it each server gets
+# about 10^6 requests. LOAD_SCALE multiplies the request counts.
+# Prints a table per server and ends with
+#   load: <servers> servers, <N> requests, <W> wrong, <F> failed outside the kill window
+# and fails unless W and F are 0.
+set -uo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+short=0
+if [ "${1:-}" = --short ]; then
+  short=1
+  shift
+fi
+servers=("$@")
+[ ${#servers[@]} -eq 0 ] && servers=(fpm prefork worker)
+scale=${LOAD_SCALE:-1}
+zone=Europe/Athens
+
+bash "$root/scripts/setup.sh" build load >&2 || exit 1
+work=$(mktemp -d "${TMPDIR:-/tmp}/greek-load.XXXXXX")
+chmod 755 "$work"
+pids=()
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do kill -TERM "$pid" 2>/dev/null; done
+  sleep 1
+  for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null; done
+  [ -n "${LOAD_KEEP:-}" ] || rm -rf "$work"
+}
+trap cleanup EXIT
+
+freePort() {
+  perl -MIO::Socket::INET -e 'print IO::Socket::INET->new(Listen => 1, LocalAddr => "127.0.0.1", LocalPort => 0)->sockport'
+}
+
+# Builds both modules for a PHP with phpize and make install into a staging root;
+# prints the folder that holds the two .so files.
+buildModules() {  # php-config, name
+  local phpConfig name=$2 dir module
+  phpConfig=$(command -v "$1") || { echo "no $1" >&2; return 1; }
+  for module in calspan:date_difference verbasum:amount_words; do
+    dir=$work/build-$name/${module%%:*}
+    mkdir -p "$dir"
+    cp -RL "$root/${module#*:}/." "$dir/"
+    (cd "$dir" && "$(dirname "$phpConfig")/phpize" && ./configure --with-php-config="$phpConfig" &&
+      make -j "$(nproc)" && make install INSTALL_ROOT="$work/root-$name") >"$dir/build.log" 2>&1 ||
+      { tail -n 20 "$dir/build.log" >&2; return 1; }
+  done
+  echo "$work/root-$name$("$phpConfig" --extension-dir)"
+}
+
+# The php.ini of a server: the modules by extension= lines, errors to a log.
+writeIni() {  # folder, modules folder, extra lines...
+  local dir=$1 mods=$2
+  shift 2
+  {
+    echo "extension=$mods/calspan.so"
+    echo "extension=$mods/verbasum.so"
+    echo "log_errors = On"
+    echo "display_errors = Off"
+    echo "error_log = $dir/php-error.log"
+    printf '%s\n' "$@"
+  } >"$dir/php.ini"
+}
+
+workersOf() {  # master pid
+  pgrep -P "$1" 2>/dev/null | tr '\n' ' '
+}
+
+rssOf() {  # pids... -> total resident kB
+  local pid total=0 kb
+  for pid in "$@"; do
+    kb=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null)
+    total=$((total + ${kb:-0}))
+  done
+  echo "$total"
+}
+
+waitForServer() {  # port
+  local i query
+  query=$(sed -n '1s/\t.*//p' "$work/cases.tsv")
+  for i in $(seq 1 100); do
+    curl -s -f -o /dev/null "http://127.0.0.1:$1/page.php?$query" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Kills one worker of a server with SIGKILL (retrying when the one picked has
+# just been recycled).
+killWorker() {  # master pid
+  local victim
+  for _ in $(seq 1 20); do
+    victim=$(workersOf "$1" | awk '{ print $NF }')
+    [ -n "$victim" ] && kill -KILL "$victim" 2>/dev/null && { echo "killed worker $victim" >&2; return 0; }
+    sleep 0.05
+  done
+  echo "no worker to kill" >&2
+  return 1
+}
+
+# One wrk run of a given length, which also stops by itself at a request count
+# (well above what the length allows, so that the rate stays true): its figures
+# line (LOAD requests=... ) on stdout.
+runLoad() {  # port, mode, seconds, log
+  local port=$1 mode=$2 seconds=$3 log=$4
+  LOAD_CASES=$work/cases.tsv LOAD_MODE=$mode LOAD_REQUESTS=$((seconds * 50000)) \
+    wrk -t 4 -c 64 -d "${seconds}s" --timeout 10s -s "$root/tests/load/check.lua" "http://127.0.0.1:$port/" >"$log" 2>&1
+  grep -E '^(first wrong body|LOAD) ' "$log" | tail -n 2
+}
+
+field() {  # line, name
+  sed -n "s/.* $2=\([^ ]*\).*/\1/p" <<<"$1"
+}
+
+# Bad input over HTTP: a clean 400 page from the TypeError, and the next
+# request right.
+badInput() {  # port -> number of failures
+  local port=$1 bad=0 query status body expected
+  for query in 'start=abc&end=5&amount=1' 'start[]=1&end=5&amount=1' 'start=1&end=99999999999999999999&amount=1' \
+               'start=&end=&amount=' 'start=1&end=5&amount=abc' 'start=1&end=5&amount[]=1'; do
+    status=$(curl -s -o "$work/bad-body" -w '%{http_code}' "http://127.0.0.1:$port/page.php?case=0&$query")
+    body=$(cat "$work/bad-body")
+    if [ "$status" != 400 ] || [[ $body != "case=0|bad input: "* ]]; then
+      echo "  bad input $query: HTTP $status: ${body:0:120}" >&2
+      bad=$((bad + 1))
+    fi
+    IFS=$'\t' read -r query expected _ < <(sed -n 1p "$work/cases.tsv")
+    body=$(curl -s "http://127.0.0.1:$port/page.php?$query")
+    [ "$body" = "$expected" ] || { echo "  after bad input: ${body:0:120}" >&2; bad=$((bad + 1)); }
+  done
+  echo "$bad"
+}
+
+# A server's error logs hold no crash, no leak, and no PHP warning.
+scanLogs() {  # files... -> number of findings
+  local found
+  found=$(cat "$@" 2>/dev/null | grep -E 'Leaked|leak|Segmentation|SIGSEGV|signal 11|signal 6|SIGABRT|PHP (Warning|Fatal|Notice|Deprecated)|core dumped' |
+    grep -v 'signal 9 (SIGKILL)' | tee "$work/findings" | wc -l)
+  [ "$found" -gt 0 ] && sed -n 1,5p "$work/findings" >&2
+  echo "$found"
+}
+
+# The phases of one server, whose pid is $master and port $port; $reload and
+# $kill are the commands of a graceful reload and of a worker's death.
+total=0 wrongTotal=0 failedTotal=0 ran=0 table=""
+runServer() {  # name, port, master pid, reload command, logs...
+  local name=$1 port=$2 master=$3 reload=$4
+  shift 4
+  local logs=("$@") steady faults line rss0 rss1 workers requests=0 wrong=0 failed=0 killFailed=0 b helper
+  # Seconds of the steady runs and of each run with a fault.
+  if [ "$short" = 1 ]; then steady=$((3 * scale)) faults=3; else steady=$((50 * scale)) faults=10; fi
+  waitForServer "$port" || { echo "$name: the server did not answer" >&2; failedTotal=$((failedTotal + 1)); return; }
+
+  runLoad "$port" page 1 "$work/$name-warm.log" >/dev/null
+  workers=$(workersOf "$master")
+  # shellcheck disable=SC2086
+  rss0=$(rssOf $workers)
+
+  # Steady load: the figures. The modules' page, then the echo page.
+  local page echo
+  page=$(runLoad "$port" page "$steady" "$work/$name-page.log")
+  echo=$(runLoad "$port" echo "$steady" "$work/$name-echo.log")
+  # A graceful reload in the middle of a run.
+  (sleep $((faults / 2)); eval "$reload") &
+  helper=$!
+  local reloaded
+  reloaded=$(runLoad "$port" page "$faults" "$work/$name-reload.log")
+  wait "$helper"
+  sleep 1
+  # A worker killed in the middle of a run: its requests in flight may fail.
+  (sleep $((faults / 2)); killWorker "$master") &
+  helper=$!
+  local killed
+  killed=$(runLoad "$port" page "$faults" "$work/$name-kill.log")
+  wait "$helper"
+  sleep 1
+  local after
+  after=$(runLoad "$port" page "$faults" "$work/$name-after.log")
+  b=$(badInput "$port")
+
+  workers=$(workersOf "$master")
+  # shellcheck disable=SC2086
+  rss1=$(rssOf $workers)
+  for line in "$page" "$echo" "$reloaded" "$killed" "$after"; do
+    line=$(grep '^LOAD ' <<<"$line")
+    [ -n "$line" ] || { failed=$((failed + 1)); continue; }
+    requests=$((requests + $(field "$line" requests)))
+    wrong=$((wrong + $(field "$line" wrong)))
+  done
+  for line in "$page" "$echo" "$reloaded" "$after"; do
+    line=$(grep '^LOAD ' <<<"$line")
+    [ -n "$line" ] && failed=$((failed + $(field "$line" failed) + $(field "$line" non2xx)))
+  done
+  line=$(grep '^LOAD ' <<<"$killed")
+  [ -n "$line" ] && killFailed=$(($(field "$line" failed) + $(field "$line" non2xx)))
+  local findings
+  findings=$(scanLogs "${logs[@]}")
+  failed=$((failed + b + findings))
+  grep -h '^first wrong body' "$work/$name"-*.log | sed -n 1,3p >&2
+
+  local pageLine echoLine
+  pageLine=$(grep '^LOAD ' <<<"$page")
+  echoLine=$(grep '^LOAD ' <<<"$echo")
+  table+=$(printf '\n%-8s %9d %7d %6d %8d %8d %8s %8s %9s %9s %7s %10s' "$name" "$requests" \
+    "$(field "$pageLine" non2xx)" "$wrong" "$killFailed" "$failed" "$(field "$pageLine" p50)" "$(field "$pageLine" p99)" \
+    "$(field "$pageLine" rps)" "$(field "$echoLine" rps)" \
+    "$(awk -v p="$(field "$pageLine" rps)" -v e="$(field "$echoLine" rps)" 'BEGIN { if (e > 0) printf "%.3f", p / e }')" \
+    "$(awk -v a="$rss0" -v b="$rss1" -v n="$requests" 'BEGIN { if (n > 0) printf "%+.0f kB", (b - a) * 10000 / n }')")
+  printf '%s: %d requests, %d wrong, %d failed outside the kill window, %d in it; workers %d kB after warm-up, %d kB at the end\n' \
+    "$name" "$requests" "$wrong" "$failed" "$killFailed" "$rss0" "$rss1" >&2
+  total=$((total + requests))
+  wrongTotal=$((wrongTotal + wrong))
+  failedTotal=$((failedTotal + failed))
+  ran=$((ran + 1))
+}
+
+# The table and its expected answers, from the CLI with the same zone as the servers.
+cp "$root/tests/load/page.php" "$root/tests/load/render.inc" "$work/"
+mkdir -p "$work/www"
+cp "$root/tests/load/page.php" "$root/tests/load/render.inc" "$work/www/"
+nts=$(buildModules php-config nts) || exit 1
+TZ=$zone php -n -d "extension=$nts/calspan.so" -d "extension=$nts/verbasum.so" "$root/tests/load/cases.php" 1000 >"$work/cases.tsv" || exit 1
+
+for server in "${servers[@]}"; do
+  dir=$work/$server
+  mkdir -p "$dir"
+  chmod 755 "$dir"
+  port=$(freePort)
+  case $server in
+    fpm)
+      writeIni "$dir" "$nts" "zend_extension=opcache" "opcache.enable=1"
+      maxRequests=$([ "$short" = 1 ] && echo 3000 || echo 20000)
+      cat >"$dir/fpm.conf" <<CONF
+[global]
+pid = $dir/fpm.pid
+error_log = $dir/fpm.log
+daemonize = no
+process_control_timeout = 20s
+[www]
+listen = $dir/fpm.sock
+listen.mode = 0666
+pm = static
+pm.max_children = 4
+pm.max_requests = $maxRequests
+clear_env = yes
+env[TZ] = $zone
+catch_workers_output = yes
+CONF
+      cat >"$dir/nginx.conf" <<CONF
+daemon off;
+worker_processes 2;
+pid $dir/nginx.pid;
+error_log $dir/nginx-error.log warn;
+events { worker_connections 1024; }
+http {
+  access_log off;
+  client_body_temp_path $dir/tmp-body;
+  proxy_temp_path $dir/tmp-proxy;
+  fastcgi_temp_path $dir/tmp-fastcgi;
+  uwsgi_temp_path $dir/tmp-uwsgi;
+  scgi_temp_path $dir/tmp-scgi;
+  server {
+    listen 127.0.0.1:$port;
+    root $work/www;
+    location ~ \.php\$ {
+      include /etc/nginx/fastcgi_params;
+      fastcgi_param SCRIPT_FILENAME \$document_root\$fastcgi_script_name;
+      fastcgi_pass unix:$dir/fpm.sock;
+    }
+  }
+}
+CONF
+      asRoot=()
+      [ "$(id -u)" -eq 0 ] && asRoot=(-R)
+      # php-fpm's environment: no TZ of its own, the machine's zone until the pool sets one.
+      env -u TZ PHP_INI_SCAN_DIR= php-fpm8.2 -F -c "$dir/php.ini" -y "$dir/fpm.conf" "${asRoot[@]}" >"$dir/fpm.out" 2>&1 &
+      pids+=($!)
+      fpmPid=$!
+      for _ in $(seq 1 50); do [ -S "$dir/fpm.sock" ] && break; sleep 0.1; done
+      nginx -p "$dir" -c "$dir/nginx.conf" -e "$dir/nginx-error.log" >"$dir/nginx.out" 2>&1 &
+      pids+=($!)
+      runServer "nginx+fpm" "$port" "$fpmPid" "kill -USR2 $fpmPid" "$dir/fpm.log" "$dir/nginx-error.log" "$dir/php-error.log"
+      ;;
+    prefork | worker)
+      if [ "$server" = prefork ]; then
+        writeIni "$dir" "$nts" "zend_extension=opcache" "opcache.enable=1"
+        mpm="LoadModule mpm_prefork_module /usr/lib/apache2/modules/mod_mpm_prefork.so
+StartServers 80
+MinSpareServers 80
+MaxSpareServers 80
+ServerLimit 80
+MaxRequestWorkers 80
+MaxConnectionsPerChild 0"
+        phpModule=/usr/lib/apache2/modules/libphp8.2.so
+        tz=(TZ=$zone)
+      else
+        ztsConfig=$(bash "$root/scripts/build-zts-php.sh" apache | tail -n 1) || exit 1
+        zts=$(buildModules "$ztsConfig" zts-apache) || exit 1
+        writeIni "$dir" "$zts" "date.timezone = $zone" "calspan.use_php_timezone = On"
+        mpm="LoadModule mpm_worker_module /usr/lib/apache2/modules/mod_mpm_worker.so
+StartServers 2
+ServerLimit 2
+ThreadLimit 25
+ThreadsPerChild 25
+MinSpareThreads 25
+MaxSpareThreads 50
+MaxRequestWorkers 50
+MaxConnectionsPerChild 0"
+        phpModule=$(dirname "$(dirname "$ztsConfig")")/lib/libphp.so
+        tz=()
+      fi
+      user=""
+      [ "$(id -u)" -eq 0 ] && user="User nobody
+Group nogroup"
+      chmod 777 "$dir"
+      cat >"$dir/apache.conf" <<CONF
+ServerRoot $dir
+ServerName 127.0.0.1
+DefaultRuntimeDir $dir
+PidFile $dir/apache.pid
+Mutex file:$dir default
+Listen 127.0.0.1:$port
+$user
+$mpm
+LoadModule authz_core_module /usr/lib/apache2/modules/mod_authz_core.so
+LoadModule php_module $phpModule
+ErrorLog $dir/apache-error.log
+LogLevel warn
+# Without keep-alive: a graceful restart closes idle kept-alive connections,
+# which races with a client's next request on them (a failure that no server
+# setting removes), and threaded MPMs close them when all their threads are busy.
+KeepAlive Off
+DocumentRoot $work/www
+<Directory $work/www>
+  Require all granted
+</Directory>
+<FilesMatch "\\.php\$">
+  SetHandler application/x-httpd-php
+</FilesMatch>
+PHPIniDir $dir
+CONF
+      touch "$dir/php-error.log"
+      chmod 666 "$dir/php-error.log"
+      # A session of its own: Apache signals its whole process group on restarts.
+      env -u TZ "${tz[@]}" PHP_INI_SCAN_DIR= setsid apache2 -f "$dir/apache.conf" -DFOREGROUND >"$dir/apache.out" 2>&1 &
+      pids+=($!)
+      apachePid=$!
+      label=$([ "$server" = prefork ] && echo "prefork" || echo "worker+zts")
+      runServer "$label" "$port" "$apachePid" "kill -USR1 $apachePid" "$dir/apache-error.log" "$dir/php-error.log" "$dir/apache.out"
+      ;;
+    *)
+      echo "load.sh: unknown server '$server'" >&2
+      exit 2
+      ;;
+  esac
+done
+
+printf '\n%-8s %9s %7s %6s %8s %8s %8s %8s %9s %9s %7s %10s' server requests non2xx wrong killwin failed \
+  p50ms p99ms req/s echo/s ratio rss/10k
+printf '%s\n\n' "$table"
+echo "load: $ran servers, $total requests, $wrongTotal wrong, $failedTotal failed outside the kill window"
+[ "$wrongTotal" -eq 0 ] && [ "$failedTotal" -eq 0 ] && [ "$ran" -eq ${#servers[@]} ]
