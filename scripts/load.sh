@@ -177,20 +177,18 @@ runServer() {  # name, port, master pid, reload command, logs...
   local page echo
   page=$(runLoad "$port" page "$steady" "$work/$name-page.log")
   echo=$(runLoad "$port" echo "$steady" "$work/$name-echo.log")
-  # A graceful reload in the middle of a run.
-  (sleep $((faults / 2)); eval "$reload") &
-  helper=$!
-  local reloaded
-  reloaded=$(runLoad "$port" page "$faults" "$work/$name-reload.log")
-  wait "$helper"
-  sleep 1
-  # A worker killed in the middle of a run: its requests in flight may fail.
-  (sleep $((faults / 2)); killWorker "$master") &
-  helper=$!
-  local killed
-  killed=$(runLoad "$port" page "$faults" "$work/$name-kill.log")
-  wait "$helper"
-  sleep 1
+  # A fault in the middle of a run: a graceful reload, then a worker killed (its
+  # requests in flight may fail).
+  withFault() {  # fault command, log name
+    (sleep $((faults / 2)); eval "$1") &
+    helper=$!
+    runLoad "$port" page "$faults" "$work/$name-$2.log"
+    wait "$helper"
+    sleep 1
+  }
+  local reloaded killed
+  reloaded=$(withFault "$reload" reload)
+  killed=$(withFault "killWorker $master" kill)
   local after
   after=$(runLoad "$port" page "$faults" "$work/$name-after.log")
   b=$(badInput "$port")
