@@ -32,4 +32,8 @@ if ($section === 'dates') {
     $local = fn(int $t) => (new DateTimeImmutable("@$t"))->setTimezone($zone)->format('Y-m-d H:i');
     printf("  instants %s .. %s local: %d years, %d months, %d days\n", $local($start), $local($end),
            calGap_Y($start, $end), calGap_M($start, $end), calGap_D($start, $end));
+    // The whole difference at once, in a zone named in the call.
+    foreach (['Europe/Athens', 'UTC'] as $name) {
+        printf("  calGap(%d, %d, '%s'): %s\n", $start, $end, $name, json_encode(calGap($start, $end, $name)));
+    }
 }
