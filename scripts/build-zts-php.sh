@@ -4,7 +4,7 @@
 # php-config on the last line.
 #   build-zts-php.sh [debug|apache]
 #     debug   (default) a debug PHP: CLI and embed library   -> php-zts-debug/
-#     apache  a PHP built as an Apache module (apxs2, for the event MPM), with
+#     apache  a PHP built as an Apache module (apxs2, for a threaded MPM), with
 #             its CLI; the module is lib/libphp.so            -> php-zts-apache/
 # GREEK_PHP_CACHE chooses the cache folder (default ~/.cache/greek-php-modules).
 set -euo pipefail
