@@ -23,10 +23,9 @@ const LocalTimeType* Types(const timelib_tzinfo* tz) noexcept {
 }
 
 constexpr std::int64_t kSecondsPerDay = 86400;
-constexpr int kMonthLengths[2][12] = {{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
-                                      {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}};
 
-bool IsLeap(int year) noexcept { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+// Days of month `month` (1..12) of `year`: the core's Gregorian rule.
+int MonthLength(int year, int month) noexcept { return calspan::DaysInMonth(year - 1900, month - 1); }
 
 // Seconds from 1970-01-01 to January 1st of `year`.
 std::int64_t StartOfYear(std::int64_t year) noexcept {
@@ -40,10 +39,10 @@ std::int64_t StartOfYear(std::int64_t year) noexcept {
 // Days from the start of `year` to the day of a POSIX TZ rule (Jn, n or Mm.w.d).
 // Years here are those whose dates fit a tm, so plain ints do.
 int RuleDay(const timelib_posix_trans_info& rule, int year) noexcept {
-    const int leap = IsLeap(year) ? 1 : 0;
+    const int leapDay = MonthLength(year, 2) - 28;
     switch (rule.type) {
         case TIMELIB_POSIX_TRANS_TYPE_JULIAN_NO_FEB29:
-            return rule.days - 1 + (leap && rule.days >= 60 ? 1 : 0);
+            return rule.days - 1 + (rule.days >= 60 ? leapDay : 0);
         case TIMELIB_POSIX_TRANS_TYPE_JULIAN_FEB29:
             return rule.days;
         case TIMELIB_POSIX_TRANS_TYPE_MWD: {
@@ -57,12 +56,15 @@ int RuleDay(const timelib_posix_trans_info& rule, int year) noexcept {
             if (dow < 0) dow += 7;
             int day = rule.mwd.dow - dow;
             if (day < 0) day += 7;
+            const int length = MonthLength(year, rule.mwd.month);
             for (int week = 1; week < rule.mwd.week; ++week) {
-                if (day + 7 >= kMonthLengths[leap][rule.mwd.month - 1]) break;
+                if (day + 7 >= length) break;
                 day += 7;
             }
-            for (int month = 0; month < rule.mwd.month - 1; ++month) day += kMonthLengths[leap][month];
-            return day;
+            // Plus the days of the months before (from March on, 153 days every
+            // five months).
+            const int month = rule.mwd.month;
+            return day + (month <= 2 ? (month - 1) * 31 : 59 + leapDay + (153 * (month - 3) + 2) / 5);
         }
         default:
             return 0;
