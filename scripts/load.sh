@@ -11,8 +11,8 @@
 #                              unanswered on every graceful restart here.)
 # Each server runs from a configuration in a temporary folder, on 127.0.0.1 at a
 # free port, and is stopped by its own pid. The modules are built with phpize and
-# installed with make install into a staging root, and loaded with extension=
-# lines, as a user loads them.
+# installed with make install into a staging root (tests/packaging/phpize.sh), and
+# loaded with extension= lines, as a user loads them.
 #   load.sh [--short] [server...]     servers: fpm prefork worker (default: all)
 # --short is the bounded form the test suite runs; without it each server gets
 # about 10^6 requests. LOAD_SCALE multiplies the request counts.
@@ -51,20 +51,19 @@ freePort() {
   perl -MIO::Socket::INET -e 'print IO::Socket::INET->new(Listen => 1, LocalAddr => "127.0.0.1", LocalPort => 0)->sockport'
 }
 
-# Builds both modules for a PHP with phpize and make install into a staging root;
-# prints the folder that holds the two .so files.
+# Builds both modules for a PHP the way the phpize test does (phpize, configure,
+# make, make test, make install into a staging root); prints a folder that holds
+# the two installed .so files.
 buildModules() {  # php-config, name
-  local phpConfig name=$2 dir module
-  phpConfig=$(command -v "$1") || { echo "no $1" >&2; return 1; }
+  local phpConfig=$1 name=$2 module extDir
+  extDir=$("$phpConfig" --extension-dir) || return 1
+  mkdir -p "$work/modules-$name"
   for module in calspan:date_difference verbasum:amount_words; do
-    dir=$work/build-$name/${module%%:*}
-    mkdir -p "$dir"
-    cp -RL "$root/${module#*:}/." "$dir/"
-    (cd "$dir" && "$(dirname "$phpConfig")/phpize" && ./configure --with-php-config="$phpConfig" &&
-      make -j "$(nproc)" && make install INSTALL_ROOT="$work/root-$name") >"$dir/build.log" 2>&1 ||
-      { tail -n 20 "$dir/build.log" >&2; return 1; }
+    bash "$root/tests/packaging/phpize.sh" "$phpConfig" "$root/${module#*:}" "$work/build-$name/${module%%:*}" \
+      >"$work/build-$name-${module%%:*}.log" 2>&1 || { tail -n 20 "$work/build-$name-${module%%:*}.log" >&2; return 1; }
+    cp "$work/build-$name/${module%%:*}/root$extDir/${module%%:*}.so" "$work/modules-$name/"
   done
-  echo "$work/root-$name$("$phpConfig" --extension-dir)"
+  echo "$work/modules-$name"
 }
 
 # The php.ini of a server: the modules by extension= lines, errors to a log.
