@@ -15,8 +15,8 @@ if(GREEK_FUZZ)
              COMMAND bash "${PROJECT_SOURCE_DIR}/scripts/run-fuzz.sh" "$<TARGET_FILE:${name}>"
                      "${PROJECT_SOURCE_DIR}/${dir}/corpus" "${CMAKE_CURRENT_BINARY_DIR}/fuzz/${name}" "${FUZZ_SECONDS}")
   endfunction()
-  add_fuzz_target(amount_words_fuzz amount_words/tests/fuzz/amount_words_fuzz.cpp verbasum_core)
-  add_fuzz_target(date_gap_fuzz date_difference/tests/fuzz/date_gap_fuzz.cpp calspan_core)
+  add_fuzz_target(amount_words_fuzz verbasum/tests/fuzz/amount_words_fuzz.cpp verbasum_core)
+  add_fuzz_target(date_gap_fuzz calspan/tests/fuzz/date_gap_fuzz.cpp calspan_core)
 endif()
 
 if(GREEK_CONCURRENCY)
@@ -56,18 +56,18 @@ endif()
 # Tests of the C library's zone names and of POSIX calls stay out of the Windows
 # build; the Windows runtime's own zone forms are tested there instead.
 if(WIN32)
-  set(calspan_platform_tests date_difference/tests/unit/date_gap_windows_test.cpp)
+  set(calspan_platform_tests calspan/tests/unit/date_gap_windows_test.cpp)
 else()
-  set(calspan_platform_tests date_difference/tests/unit/date_gap_posix_test.cpp)
+  set(calspan_platform_tests calspan/tests/unit/date_gap_posix_test.cpp)
 endif()
-add_executable(calspan_unit date_difference/tests/unit/date_gap_test.cpp ${calspan_platform_tests})
+add_executable(calspan_unit calspan/tests/unit/date_gap_test.cpp ${calspan_platform_tests})
 target_link_libraries(calspan_unit PRIVATE calspan_core GTest::gtest_main)
 gtest_discover_tests(calspan_unit TEST_PREFIX "unit.calspan." DISCOVERY_TIMEOUT 300 DISCOVERY_MODE ${GREEK_DISCOVERY})
 
 add_executable(verbasum_unit
-    amount_words/tests/unit/greek_words_test.cpp
-    amount_words/tests/unit/amount_words_test.cpp
-    amount_words/tests/unit/utf8_text_test.cpp)
+    verbasum/tests/unit/greek_words_test.cpp
+    verbasum/tests/unit/amount_words_test.cpp
+    verbasum/tests/unit/utf8_text_test.cpp)
 target_link_libraries(verbasum_unit PRIVATE verbasum_core GTest::gtest_main)
 gtest_discover_tests(verbasum_unit TEST_PREFIX "unit.verbasum." DISCOVERY_TIMEOUT 300 DISCOVERY_MODE ${GREEK_DISCOVERY})
 
@@ -105,8 +105,8 @@ function(add_phpt_suite name dir)
   endif()
 endfunction()
 
-add_phpt_suite(calspan date_difference/tests calspan)
-add_phpt_suite(verbasum amount_words/tests verbasum)
+add_phpt_suite(calspan calspan/tests calspan)
+add_phpt_suite(verbasum verbasum/tests verbasum)
 
 # Loading both modules prints nothing: no start-up warning of any kind.
 add_test(NAME load.quiet COMMAND bash -c "out=$(\"$1\" -n -d \"extension=$2\" -d \"extension=$3\" -r '' 2>&1); printf '%s' \"$out\"; test -z \"$out\""
@@ -149,9 +149,9 @@ add_test(NAME stubs.verbasum COMMAND "${PHP_PHP_BINARY}" -n -d "extension=$<TARG
 # pecl install of its tarball; the three source lists agree.
 foreach(module calspan verbasum)
   if(module STREQUAL calspan)
-    set(dir date_difference)
+    set(dir calspan)
   else()
-    set(dir amount_words)
+    set(dir verbasum)
   endif()
   add_test(NAME "phpize.${module}"
            COMMAND bash "${PROJECT_SOURCE_DIR}/tests/packaging/phpize.sh" "${PHP_CONFIG_EXECUTABLE}"

@@ -1,1 +1,1 @@
-mod date_difference/calspan.ini
+mod calspan/calspan.ini

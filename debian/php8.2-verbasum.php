@@ -1,1 +1,1 @@
-mod amount_words/verbasum.ini
+mod verbasum/verbasum.ini

@@ -18,7 +18,7 @@ if [ -d /usr/share/php/PhpParser ]; then
   ln -s /usr/share/php "$tool/PHP-Parser-4.15.1/lib"
 fi
 status=0
-for stub in "$root"/date_difference/calspan.stub.php "$root"/amount_words/verbasum.stub.php; do
+for stub in "$root"/calspan/calspan.stub.php "$root"/verbasum/verbasum.stub.php; do
   [ -f "$stub" ] || continue
   header=${stub%.stub.php}_arginfo.h
   work="$tool/$(basename "$(dirname "$stub")")"

@@ -58,10 +58,10 @@ buildModules() {  # php-config, name
   local phpConfig=$1 name=$2 module extDir
   extDir=$("$phpConfig" --extension-dir) || return 1
   mkdir -p "$work/modules-$name"
-  for module in calspan:date_difference verbasum:amount_words; do
-    bash "$root/tests/packaging/phpize.sh" "$phpConfig" "$root/${module#*:}" "$work/build-$name/${module%%:*}" \
-      >"$work/build-$name-${module%%:*}.log" 2>&1 || { tail -n 20 "$work/build-$name-${module%%:*}.log" >&2; return 1; }
-    cp "$work/build-$name/${module%%:*}/root$extDir/${module%%:*}.so" "$work/modules-$name/"
+  for module in calspan verbasum; do
+    bash "$root/tests/packaging/phpize.sh" "$phpConfig" "$root/$module" "$work/build-$name/$module" \
+      >"$work/build-$name-$module.log" 2>&1 || { tail -n 20 "$work/build-$name-$module.log" >&2; return 1; }
+    cp "$work/build-$name/$module/root$extDir/$module.so" "$work/modules-$name/"
   done
   echo "$work/modules-$name"
 }

@@ -6,7 +6,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
-for entry in calspan:date_difference:calGap verbasum:amount_words:verbaSum; do
+for entry in calspan:calspan:calGap verbasum:verbasum:verbaSum; do
   IFS=: read -r module dir prefix <<<"$entry"
   for strict in 0 1; do
     if [ "$strict" = 1 ]; then

@@ -6,7 +6,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 fail=0
-for dir in date_difference amount_words; do
+for dir in calspan verbasum; do
   m4=$(sed -n 's/.*PHP_NEW_EXTENSION(\[[a-z]*\], *\[\([^]]*\)\].*/\1/p' "$root/$dir/config.m4" | tr ' ' '\n' | sort)
   w32=$(sed -n 's/.*EXTENSION("[a-z]*", *"\([^"]*\)".*/\1/p' "$root/$dir/config.w32" | tr ' ' '\n' | sort)
   cmake=$(grep -o "$dir/[A-Za-z0-9_]*\.cpp" "$root/CMakeLists.txt" | sed "s|^$dir/||" | sort -u)
