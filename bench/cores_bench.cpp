@@ -57,10 +57,10 @@ BENCHMARK(BM_Cp1253ToUtf8);
 void BM_ComputeGap(benchmark::State& state) {
     const std::int64_t start = -2143324800;  // 1902-01-31: spans of up to a century stay before 2038
     const std::int64_t end = start + state.range(0) * 86400;
-    std::int64_t diff = 0;
+    calspan::GapYmd gap{};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(calspan::ComputeGap(calspan::GapPart::Days, start, end, &diff));
-        benchmark::DoNotOptimize(diff);
+        benchmark::DoNotOptimize(calspan::ComputeGap({}, start, end, &gap));
+        benchmark::DoNotOptimize(gap);
     }
 }
 // Spans of 1 day, 1 month, 1 year, 10, 100 and 1000 years.

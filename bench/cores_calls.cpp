@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     tzset();
     char buf[verbasum::kAmountWordsBufferSize];
     char utf8[3 * verbasum::kAmountWordsBufferSize];
-    std::int64_t diff = 0;
+    calspan::GapYmd gap{};
     std::tm tm{};
     // Warm up the zone and the code paths, so that N = 0 pays the same set-up.
     calspan::BreakDownLocal(0, &tm);
@@ -34,10 +34,10 @@ int main(int argc, char** argv) {
             const std::size_t n = verbasum::AmountToWords(buf, 1234567.89, true, true);
             sink += verbasum::Cp1253ToUtf8(buf, n, utf8, sizeof utf8) + verbasum::Utf8LengthOfCp1253(buf, n);
         } else if (std::strcmp(which, "ComputeGap") == 0) {
-            sink += static_cast<std::size_t>(calspan::ComputeGap(calspan::GapPart::Days, start, end, &diff));
+            sink += static_cast<std::size_t>(calspan::ComputeGap({}, start, end, &gap));
         } else if (std::strcmp(which, "GroupToWords") == 0) {
             sink += verbasum::GroupToWords(474, 14, true, buf);
         }
     }
-    return static_cast<int>(sink & 1) + static_cast<int>(diff & 0);
+    return static_cast<int>(sink & 1) + static_cast<int>(gap.days & 0);
 }

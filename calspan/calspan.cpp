@@ -57,15 +57,18 @@ void ReturnFailure(calspan::GapStatus status, zval* return_value) {
     RETVAL_FALSE;
 }
 
-// The whole difference in PHP's default zone (calspan.use_php_timezone).
-calspan::GapStatus GapInDefaultZone(zend_long startDate, zend_long endDate, calspan::GapYmd* gap) {
-    if (endDate < startDate) return calspan::GapStatus::EndBeforeStart;
+// The whole difference in the zone the settings choose: PHP's default zone with
+// calspan.use_php_timezone, else the process's. With an exception thrown (ext/date
+// has no default zone to give) the status is meaningless.
+calspan::GapStatus GapInSetZone(zend_long startDate, zend_long endDate, calspan::GapYmd* gap) {
+    if (!CALSPAN_G(use_php_timezone)) return calspan::ComputeGap({}, startDate, endDate, gap);
     calspan_php::PhpZone zone;
     if (!calspan_php::DefaultZone(&zone)) return calspan::GapStatus::NotRepresentable;
-    return calspan::ComputeGapIn(calspan_php::BreakDownInZone, &zone, startDate, endDate, gap);
+    return calspan::ComputeGap({calspan_php::BreakDownInZone, &zone}, startDate, endDate, gap);
 }
 
-void ReturnGap(calspan::GapPart part, INTERNAL_FUNCTION_PARAMETERS) {
+// calGap_Y, calGap_M and calGap_D: one number of the whole difference.
+void ReturnGap(std::int64_t calspan::GapYmd::*part, INTERNAL_FUNCTION_PARAMETERS) {
     zend_long startDate = 0;
     zend_long endDate = 0;
     ZEND_PARSE_PARAMETERS_START(2, 2)
@@ -73,21 +76,14 @@ void ReturnGap(calspan::GapPart part, INTERNAL_FUNCTION_PARAMETERS) {
         Z_PARAM_LONG(endDate)
     ZEND_PARSE_PARAMETERS_END();
 
-    std::int64_t diff = 0;
-    calspan::GapStatus status;
-    if (CALSPAN_G(use_php_timezone)) {
-        calspan::GapYmd gap{};
-        status = GapInDefaultZone(startDate, endDate, &gap);
-        if (EG(exception)) RETURN_THROWS();
-        diff = part == calspan::GapPart::Years ? gap.years : part == calspan::GapPart::Months ? gap.months : gap.days;
-    } else {
-        status = calspan::ComputeGap(part, startDate, endDate, &diff);
-    }
+    calspan::GapYmd gap{};
+    const calspan::GapStatus status = GapInSetZone(startDate, endDate, &gap);
+    if (EG(exception)) RETURN_THROWS();
     if (status != calspan::GapStatus::Ok) {
         ReturnFailure(status, return_value);
         return;
     }
-    RETURN_LONG(static_cast<zend_long>(diff));
+    RETURN_LONG(static_cast<zend_long>(gap.*part));
 }
 
 }  // namespace
@@ -97,9 +93,9 @@ PHP_FUNCTION(calSpan_version) {
     RETURN_STRINGL(PHP_CALSPAN_VERSION, sizeof(PHP_CALSPAN_VERSION) - 1);
 }
 
-PHP_FUNCTION(calGap_D) { ReturnGap(calspan::GapPart::Days, INTERNAL_FUNCTION_PARAM_PASSTHRU); }
-PHP_FUNCTION(calGap_M) { ReturnGap(calspan::GapPart::Months, INTERNAL_FUNCTION_PARAM_PASSTHRU); }
-PHP_FUNCTION(calGap_Y) { ReturnGap(calspan::GapPart::Years, INTERNAL_FUNCTION_PARAM_PASSTHRU); }
+PHP_FUNCTION(calGap_D) { ReturnGap(&calspan::GapYmd::days, INTERNAL_FUNCTION_PARAM_PASSTHRU); }
+PHP_FUNCTION(calGap_M) { ReturnGap(&calspan::GapYmd::months, INTERNAL_FUNCTION_PARAM_PASSTHRU); }
+PHP_FUNCTION(calGap_Y) { ReturnGap(&calspan::GapYmd::years, INTERNAL_FUNCTION_PARAM_PASSTHRU); }
 
 // calGap(int $startDate, int $endDate, DateTimeZone|string|null $timezone = null): array|false
 PHP_FUNCTION(calGap) {
@@ -144,13 +140,11 @@ PHP_FUNCTION(calGap) {
             zend_argument_value_error(3, "must be an initialized DateTimeZone");
             RETURN_THROWS();
         }
-        status = calspan::ComputeGapIn(calspan_php::BreakDownInZone, &zone, startDate, endDate, &gap);
+        status = calspan::ComputeGap({calspan_php::BreakDownInZone, &zone}, startDate, endDate, &gap);
         zval_ptr_dtor(&named);
-    } else if (CALSPAN_G(use_php_timezone)) {
-        status = GapInDefaultZone(startDate, endDate, &gap);
-        if (EG(exception)) RETURN_THROWS();
     } else {
-        status = calspan::ComputeGapAll(startDate, endDate, &gap);
+        status = GapInSetZone(startDate, endDate, &gap);
+        if (EG(exception)) RETURN_THROWS();
     }
     if (status != calspan::GapStatus::Ok) {
         ReturnFailure(status, return_value);

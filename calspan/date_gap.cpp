@@ -4,41 +4,23 @@
 
 namespace calspan {
 
-std::int64_t GapYears(const std::tm& start, const std::tm& end) noexcept {
-    std::int64_t diff = static_cast<std::int64_t>(end.tm_year) - start.tm_year;
-    if (diff > 0) {
-        if (end.tm_mon < start.tm_mon ||
-            (end.tm_mon == start.tm_mon && end.tm_mday < start.tm_mday)) {
-            --diff;
-        }
+GapYmd GapBetween(const std::tm& start, const std::tm& end) noexcept {
+    GapYmd gap{};
+    gap.years = static_cast<std::int64_t>(end.tm_year) - start.tm_year;
+    if (gap.years > 0 &&
+        (end.tm_mon < start.tm_mon || (end.tm_mon == start.tm_mon && end.tm_mday < start.tm_mday))) {
+        --gap.years;
     }
-    return diff;
-}
-
-std::int64_t GapMonths(const std::tm& start, const std::tm& end) noexcept {
-    std::int64_t diff = end.tm_mon - start.tm_mon;
-    if (end.tm_mday < start.tm_mday) --diff;
-    if (diff < 0) diff += 12;
-    return diff;
-}
-
-std::int64_t GapDays(const std::tm& start, const std::tm& end) noexcept {
-    if (end.tm_mday >= start.tm_mday) return end.tm_mday - start.tm_mday;
-    // Borrow the rest of the start's month: its remaining days, then the end's.
-    return DaysInMonth(start.tm_year, start.tm_mon) - start.tm_mday + end.tm_mday;
-}
-
-std::int64_t Gap(GapPart part, const std::tm& start, const std::tm& end) noexcept {
-    switch (part) {
-        case GapPart::Years: return GapYears(start, end);
-        case GapPart::Months: return GapMonths(start, end);
-        case GapPart::Days: break;
+    gap.months = end.tm_mon - start.tm_mon;
+    if (end.tm_mday < start.tm_mday) --gap.months;
+    if (gap.months < 0) gap.months += 12;
+    if (end.tm_mday >= start.tm_mday) {
+        gap.days = end.tm_mday - start.tm_mday;
+    } else {
+        // Borrow the rest of the start's month: its remaining days, then the end's.
+        gap.days = DaysInMonth(start.tm_year, start.tm_mon) - start.tm_mday + end.tm_mday;
     }
-    return GapDays(start, end);
-}
-
-GapYmd GapAll(const std::tm& start, const std::tm& end) noexcept {
-    return GapYmd{GapYears(start, end), GapMonths(start, end), GapDays(start, end)};
+    return gap;
 }
 
 int DaysInMonth(int yearsSince1900, int month) noexcept {
@@ -90,22 +72,8 @@ void LoadZone() noexcept {
 #endif
 }
 
-// Two breakdowns, start first, either of which may fail.
-template <typename BreakDown>
-GapStatus BreakDownBoth(BreakDown breakDown, std::int64_t startDate, std::int64_t endDate, std::tm* start,
-                        std::tm* end) noexcept {
-    if (endDate < startDate) return GapStatus::EndBeforeStart;
-    if (!breakDown(startDate, start) || !breakDown(endDate, end)) return GapStatus::NotRepresentable;
-    return GapStatus::Ok;
-}
-
-GapStatus BreakDownBothLocal(std::int64_t startDate, std::int64_t endDate, std::tm* start, std::tm* end) noexcept {
-    LoadZone();
-    return BreakDownBoth(BreakDownLoaded, startDate, endDate, start, end);
-}
-
-// Days since 1970-01-01 to a proleptic Gregorian date, and back (eras of 400
-// years, each of 146097 days).
+// Days since 1970-01-01 from a proleptic Gregorian date, and back, in eras of 400
+// years of 146097 days each.
 constexpr std::int64_t kDaysPerEra = 146097;
 
 void CivilFromDays(std::int64_t days, std::int64_t* year, int* month, int* day) noexcept {
@@ -152,31 +120,29 @@ bool BreakDownCivil(std::int64_t localSeconds, std::tm* out) noexcept {
     return true;
 }
 
-GapStatus ComputeGap(GapPart part, std::int64_t startDate, std::int64_t endDate, std::int64_t* diff) noexcept {
-    std::tm dtS{};
-    std::tm dtE{};
-    const GapStatus status = BreakDownBothLocal(startDate, endDate, &dtS, &dtE);
-    if (status == GapStatus::Ok) *diff = Gap(part, dtS, dtE);
-    return status;
+std::int64_t DaysFromCivil(std::int64_t year, int month, int day) noexcept {
+    year -= month <= 2 ? 1 : 0;  // years from March 1st
+    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const std::int64_t yearOfEra = year - era * 400;                                        // 0..399
+    const std::int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;  // 0..365
+    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * kDaysPerEra + dayOfEra - 719468;
 }
 
-GapStatus ComputeGapAll(std::int64_t startDate, std::int64_t endDate, GapYmd* gap) noexcept {
+GapStatus ComputeGap(const Zone& zone, std::int64_t startDate, std::int64_t endDate, GapYmd* gap) noexcept {
+    if (endDate < startDate) return GapStatus::EndBeforeStart;
     std::tm dtS{};
     std::tm dtE{};
-    const GapStatus status = BreakDownBothLocal(startDate, endDate, &dtS, &dtE);
-    if (status == GapStatus::Ok) *gap = GapAll(dtS, dtE);
-    return status;
-}
-
-GapStatus ComputeGapIn(BreakDownFn breakDown, const void* zone, std::int64_t startDate, std::int64_t endDate,
-                       GapYmd* gap) noexcept {
-    std::tm dtS{};
-    std::tm dtE{};
-    const GapStatus status = BreakDownBoth(
-        [breakDown, zone](std::int64_t timestamp, std::tm* out) noexcept { return breakDown(timestamp, zone, out); },
-        startDate, endDate, &dtS, &dtE);
-    if (status == GapStatus::Ok) *gap = GapAll(dtS, dtE);
-    return status;
+    bool known = false;
+    if (zone.breakDown == nullptr) {
+        LoadZone();  // once for both breakdowns
+        known = BreakDownLoaded(startDate, &dtS) && BreakDownLoaded(endDate, &dtE);
+    } else {
+        known = zone.breakDown(startDate, zone.data, &dtS) && zone.breakDown(endDate, zone.data, &dtE);
+    }
+    if (!known) return GapStatus::NotRepresentable;
+    *gap = GapBetween(dtS, dtE);
+    return GapStatus::Ok;
 }
 
 }  // namespace calspan

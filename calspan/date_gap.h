@@ -7,8 +7,6 @@
 
 namespace calspan {
 
-enum class GapPart { Days, Months, Years };
-
 // The whole difference: years, then the months after them, then the days after those.
 struct GapYmd {
     std::int64_t years;
@@ -23,15 +21,16 @@ enum class GapStatus {
 };
 
 // The three rules, on the calendar fields (tm_year, tm_mon, tm_mday) of two local
-// breakdowns with start <= end; the time of day never enters.
-std::int64_t GapYears(const std::tm& start, const std::tm& end) noexcept;   // whole years, never negative
-std::int64_t GapMonths(const std::tm& start, const std::tm& end) noexcept;  // months after the years, 0..11
-std::int64_t GapDays(const std::tm& start, const std::tm& end) noexcept;    // days after the months, 0..30
-std::int64_t Gap(GapPart part, const std::tm& start, const std::tm& end) noexcept;
-GapYmd GapAll(const std::tm& start, const std::tm& end) noexcept;
+// breakdowns with start <= end; the time of day never enters. Years are never
+// negative, months 0..11, days 0..30.
+GapYmd GapBetween(const std::tm& start, const std::tm& end) noexcept;
 
 // Days of month `month` (0..11) of the year 1900 + `yearsSince1900`, Gregorian.
 int DaysInMonth(int yearsSince1900, int month) noexcept;
+
+// Days from 1970-01-01 to a date of the proleptic Gregorian calendar (month 1..12),
+// negative before it.
+std::int64_t DaysFromCivil(std::int64_t year, int month, int day) noexcept;
 
 // Local-time breakdown of a timestamp in the process's zone as TZ names it at the
 // time of the call (else the system zone), reentrant; false when the timestamp has
@@ -46,18 +45,19 @@ bool BreakDownLocal(std::int64_t timestamp, std::tm* out) noexcept;
 // hour, minute and second are set.
 bool BreakDownCivil(std::int64_t localSeconds, std::tm* out) noexcept;
 
-// A breakdown of a timestamp in some zone, described by `zone`: what
-// ComputeGapIn uses for zones other than the process's.
+// A breakdown of a timestamp in a zone other than the process's, described by
+// `zone`: false when the timestamp has no local date there.
 using BreakDownFn = bool (*)(std::int64_t timestamp, const void* zone, std::tm* out) noexcept;
 
-// The whole computation behind one PHP function: the order check, both
-// breakdowns (start first) in the process's zone, then the rule of `part`.
-GapStatus ComputeGap(GapPart part, std::int64_t startDate, std::int64_t endDate, std::int64_t* diff) noexcept;
+// The zone a computation counts in: the process's (the default), or the caller's
+// through its breakdown function.
+struct Zone {
+    BreakDownFn breakDown = nullptr;
+    const void* data = nullptr;
+};
 
-// The same for all three numbers at once, from one breakdown of each timestamp,
-// in the process's zone, or in `zone` through `breakDown`.
-GapStatus ComputeGapAll(std::int64_t startDate, std::int64_t endDate, GapYmd* gap) noexcept;
-GapStatus ComputeGapIn(BreakDownFn breakDown, const void* zone, std::int64_t startDate, std::int64_t endDate,
-                       GapYmd* gap) noexcept;
+// The whole computation behind every PHP function: the order check, then both
+// breakdowns (start first) in `zone`, then the three rules.
+GapStatus ComputeGap(const Zone& zone, std::int64_t startDate, std::int64_t endDate, GapYmd* gap) noexcept;
 
 }  // namespace calspan

@@ -7,6 +7,10 @@
 namespace calspan_php {
 namespace {
 
+// The offsets are looked up here rather than through timelib's own functions
+// because Debian's PHP exports no timelib_* symbol: a module calling one would
+// fail to load there.
+//
 // timelib's local time type. ext/date keeps the struct private while its zone data
 // point to arrays of it; this is its layout (timelib_private.h, unchanged from
 // timelib 2017 to 2022), of which only the offset is read.
@@ -24,47 +28,31 @@ const LocalTimeType* Types(const timelib_tzinfo* tz) noexcept {
 
 constexpr std::int64_t kSecondsPerDay = 86400;
 
-// Days of month `month` (1..12) of `year`: the core's Gregorian rule.
-int MonthLength(int year, int month) noexcept { return calspan::DaysInMonth(year - 1900, month - 1); }
-
-// Seconds from 1970-01-01 to January 1st of `year`.
-std::int64_t StartOfYear(std::int64_t year) noexcept {
-    auto leapYearsBefore = [](std::int64_t y) {
-        --y;
-        return y / 4 - y / 100 + y / 400;
-    };
-    return kSecondsPerDay * ((year - 1970) * 365 + leapYearsBefore(year) - leapYearsBefore(1970));
-}
-
-// Days from the start of `year` to the day of a POSIX TZ rule (Jn, n or Mm.w.d).
-// Years here are those whose dates fit a tm, so plain ints do.
-int RuleDay(const timelib_posix_trans_info& rule, int year) noexcept {
-    const int leapDay = MonthLength(year, 2) - 28;
+// Days from `newYear` (January 1st of `year`, in days since 1970-01-01) to the day
+// of a POSIX TZ rule (Jn, n or Mm.w.d). Years here are those whose dates fit a
+// tm, so plain ints do.
+int RuleDay(const timelib_posix_trans_info& rule, int year, std::int64_t newYear) noexcept {
     switch (rule.type) {
-        case TIMELIB_POSIX_TRANS_TYPE_JULIAN_NO_FEB29:
+        case TIMELIB_POSIX_TRANS_TYPE_JULIAN_NO_FEB29: {
+            const int leapDay = calspan::DaysInMonth(year - 1900, 1) - 28;
             return rule.days - 1 + (rule.days >= 60 ? leapDay : 0);
+        }
         case TIMELIB_POSIX_TRANS_TYPE_JULIAN_FEB29:
             return rule.days;
         case TIMELIB_POSIX_TRANS_TYPE_MWD: {
-            // The weekday of the month's first day (Zeller's congruence, 0 = Sunday),
-            // then the rule's week of its weekday, week 5 being the last.
-            const int m1 = (rule.mwd.month + 9) % 12 + 1;
-            const int yy0 = rule.mwd.month <= 2 ? year - 1 : year;
-            const int yy1 = yy0 / 100;
-            const int yy2 = yy0 % 100;
-            int dow = ((26 * m1 - 2) / 10 + 1 + yy2 + yy2 / 4 + yy1 / 4 - 2 * yy1) % 7;
+            // The weekday of the month's first day (0 = Sunday; 1970-01-01 was a
+            // Thursday), then the rule's week of its weekday, week 5 being the last.
+            const std::int64_t first = calspan::DaysFromCivil(year, rule.mwd.month, 1);
+            int dow = static_cast<int>((first + 4) % 7);
             if (dow < 0) dow += 7;
             int day = rule.mwd.dow - dow;
             if (day < 0) day += 7;
-            const int length = MonthLength(year, rule.mwd.month);
+            const int length = calspan::DaysInMonth(year - 1900, rule.mwd.month - 1);
             for (int week = 1; week < rule.mwd.week; ++week) {
                 if (day + 7 >= length) break;
                 day += 7;
             }
-            // Plus the days of the months before (from March on, 153 days every
-            // five months).
-            const int month = rule.mwd.month;
-            return day + (month <= 2 ? (month - 1) * 31 : 59 + leapDay + (153 * (month - 3) + 2) / 5);
+            return static_cast<int>(first - newYear) + day;
         }
         default:
             return 0;
@@ -79,9 +67,12 @@ struct YearTransitions {
 };
 
 YearTransitions TransitionsOf(const timelib_posix_str& posix, int year) noexcept {
-    const std::int64_t start = StartOfYear(year);
-    const std::int64_t begin = start + RuleDay(*posix.dst_begin, year) * kSecondsPerDay + posix.dst_begin->hour - posix.std_offset;
-    const std::int64_t end = start + RuleDay(*posix.dst_end, year) * kSecondsPerDay + posix.dst_end->hour - posix.dst_offset;
+    const std::int64_t newYear = calspan::DaysFromCivil(year, 1, 1);
+    const std::int64_t start = newYear * kSecondsPerDay;
+    const std::int64_t begin =
+        start + RuleDay(*posix.dst_begin, year, newYear) * kSecondsPerDay + posix.dst_begin->hour - posix.std_offset;
+    const std::int64_t end =
+        start + RuleDay(*posix.dst_end, year, newYear) * kSecondsPerDay + posix.dst_end->hour - posix.dst_offset;
     if (begin < end) return YearTransitions{{begin, end}, {posix.type_index_dst_type, posix.type_index_std_type}};
     return YearTransitions{{end, begin}, {posix.type_index_std_type, posix.type_index_dst_type}};
 }

@@ -42,11 +42,10 @@ std::uint64_t Run() {
 
         const auto start = static_cast<std::int64_t>(x % 8000000000ULL) - 2000000000;
         const auto end = start + static_cast<std::int64_t>((x >> 20) % 3000000000ULL);
-        std::int64_t diff = -1;
-        const auto part = static_cast<calspan::GapPart>(i % 3);
-        const auto status = calspan::ComputeGap(part, start, end, &diff);
+        calspan::GapYmd gap{-1, -1, -1};
+        const auto status = calspan::ComputeGap({}, start, end, &gap);
         hash = Mix(hash, &status, sizeof status);
-        hash = Mix(hash, &diff, sizeof diff);
+        hash = Mix(hash, &gap, sizeof gap);
     }
     return hash;
 }

@@ -6,14 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <initializer_list>
 #include <limits>
 
 #include "date_gap.h"
 
 namespace {
 
-using calspan::GapPart;
 using calspan::GapStatus;
 
 struct Zone {
@@ -73,20 +71,12 @@ int MonthLength(std::int64_t y, int m) {
     return static_cast<int>(next - DaysFromCivil(y, m, 1));
 }
 
-std::int64_t Expected(GapPart part, const Civil& s, const Civil& e) {
+calspan::GapYmd Expected(const Civil& s, const Civil& e) {
     const bool dayBefore = e.day < s.day;
-    switch (part) {
-        case GapPart::Years: {
-            const bool before = e.month * 32 + e.day < s.month * 32 + s.day;
-            const std::int64_t y = e.year - s.year - (before ? 1 : 0);
-            return y < 0 ? 0 : y;
-        }
-        case GapPart::Months:
-            return (e.month - s.month - (dayBefore ? 1 : 0) + 12) % 12;
-        case GapPart::Days:
-            break;
-    }
-    return dayBefore ? MonthLength(s.year, s.month) - s.day + e.day : e.day - s.day;
+    const bool before = e.month * 32 + e.day < s.month * 32 + s.day;
+    const std::int64_t years = e.year - s.year - (before ? 1 : 0);
+    return {years < 0 ? 0 : years, (e.month - s.month - (dayBefore ? 1 : 0) + 12) % 12,
+            dayBefore ? MonthLength(s.year, s.month) - s.day + e.day : e.day - s.day};
 }
 
 bool TmYearFits(std::int64_t year) {
@@ -121,32 +111,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         current = &zone;
     }
 
-    for (GapPart part : {GapPart::Years, GapPart::Months, GapPart::Days}) {
-        std::int64_t got = -1;
-        const GapStatus status = calspan::ComputeGap(part, s, e, &got);
-        if (e < s) {
-            if (status != GapStatus::EndBeforeStart) Fail("end before start accepted", s, e, zone, got, -1);
-            continue;
-        }
-        if (!zone.fixed) {
-            if (status == GapStatus::Ok) {
-                const bool inRange = part == GapPart::Years    ? got >= 0
-                                     : part == GapPart::Months ? got >= 0 && got <= 11
-                                                               : got >= 0 && got <= 30;
-                if (!inRange) Fail("result out of range", s, e, zone, got, -1);
-            }
-            continue;
-        }
-        const Civil cs = CivilFromDays(FloorDiv(static_cast<__int128>(s) + zone.offsetSeconds, 86400));
-        const Civil ce = CivilFromDays(FloorDiv(static_cast<__int128>(e) + zone.offsetSeconds, 86400));
-        if (!TmYearFits(cs.year) || !TmYearFits(ce.year)) {
-            if (status != GapStatus::NotRepresentable) Fail("year beyond tm_year accepted", s, e, zone, got, -1);
-            continue;
-        }
-        if (status != GapStatus::Ok) Fail("representable dates refused", s, e, zone, static_cast<int>(status), 0);
-        const std::int64_t want = Expected(part, cs, ce);
-        if (got != want) Fail(part == GapPart::Years ? "years" : part == GapPart::Months ? "months" : "days", s, e,
-                              zone, got, want);
+    calspan::GapYmd got{-1, -1, -1};
+    const GapStatus status = calspan::ComputeGap({}, s, e, &got);
+    if (e < s) {
+        if (status != GapStatus::EndBeforeStart) Fail("end before start accepted", s, e, zone, got.years, -1);
+        return 0;
     }
+    if (!zone.fixed) {
+        if (status == GapStatus::Ok) {
+            if (got.years < 0) Fail("years out of range", s, e, zone, got.years, -1);
+            if (got.months < 0 || got.months > 11) Fail("months out of range", s, e, zone, got.months, -1);
+            if (got.days < 0 || got.days > 30) Fail("days out of range", s, e, zone, got.days, -1);
+        }
+        return 0;
+    }
+    const Civil cs = CivilFromDays(FloorDiv(static_cast<__int128>(s) + zone.offsetSeconds, 86400));
+    const Civil ce = CivilFromDays(FloorDiv(static_cast<__int128>(e) + zone.offsetSeconds, 86400));
+    if (!TmYearFits(cs.year) || !TmYearFits(ce.year)) {
+        if (status != GapStatus::NotRepresentable) Fail("year beyond tm_year accepted", s, e, zone, got.years, -1);
+        return 0;
+    }
+    if (status != GapStatus::Ok) Fail("representable dates refused", s, e, zone, static_cast<int>(status), 0);
+    const calspan::GapYmd want = Expected(cs, ce);
+    if (got.years != want.years) Fail("years", s, e, zone, got.years, want.years);
+    if (got.months != want.months) Fail("months", s, e, zone, got.months, want.months);
+    if (got.days != want.days) Fail("days", s, e, zone, got.days, want.days);
     return 0;
 }

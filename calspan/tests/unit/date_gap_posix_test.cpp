@@ -16,8 +16,11 @@
 
 namespace {
 
-using calspan::GapPart;
 using calspan::GapStatus;
+using calspan::GapYmd;
+
+// The whole difference in the process's zone.
+GapStatus Local(std::int64_t start, std::int64_t end, GapYmd* gap) { return calspan::ComputeGap({}, start, end, gap); }
 
 
 TEST(Civil, MatchesTheCLibraryInUtc) {
@@ -92,13 +95,11 @@ TEST_P(InZone, TimeOfDayNeverEnters) {
                 const std::int64_t end = At(s.end, endTime.hour, endTime.minute, endTime.second);
                 if (end < start) continue;  // the same day, end earlier in it
                 SCOPED_TRACE(std::to_string(start) + " .. " + std::to_string(end));
-                std::int64_t y = -1, m = -1, d = -1;
-                ASSERT_EQ(calspan::ComputeGap(GapPart::Years, start, end, &y), GapStatus::Ok);
-                ASSERT_EQ(calspan::ComputeGap(GapPart::Months, start, end, &m), GapStatus::Ok);
-                ASSERT_EQ(calspan::ComputeGap(GapPart::Days, start, end, &d), GapStatus::Ok);
-                EXPECT_EQ(y, s.years);
-                EXPECT_EQ(m, s.months);
-                EXPECT_EQ(d, s.days);
+                GapYmd gap{-1, -1, -1};
+                ASSERT_EQ(Local(start, end, &gap), GapStatus::Ok);
+                EXPECT_EQ(gap.years, s.years);
+                EXPECT_EQ(gap.months, s.months);
+                EXPECT_EQ(gap.days, s.days);
             }
         }
     }
@@ -109,48 +110,28 @@ TEST_P(InZone, TheSameTimestampsFollowTheZone) {
     // UTC; every other zone here moves the start or the end into another day.
     const std::int64_t start = 1264894200;
     const std::int64_t end = 1268613000;
-    std::int64_t d = -1;
-    ASSERT_EQ(calspan::ComputeGap(GapPart::Days, start, end, &d), GapStatus::Ok);
-    EXPECT_EQ(d, std::string(GetParam()) == "UTC" ? 16 : 15);
+    GapYmd gap{};
+    ASSERT_EQ(Local(start, end, &gap), GapStatus::Ok);
+    EXPECT_EQ(gap.days, std::string(GetParam()) == "UTC" ? 16 : 15);
 }
 
 TEST_P(InZone, OrderAndRepresentability) {
     constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
     constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
-    std::int64_t diff = 123;
-    EXPECT_EQ(calspan::ComputeGap(GapPart::Years, 5, 5, &diff), GapStatus::Ok);
-    EXPECT_EQ(diff, 0);
-    diff = 123;
-    EXPECT_EQ(calspan::ComputeGap(GapPart::Years, 6, 5, &diff), GapStatus::EndBeforeStart);
+    GapYmd gap{1, 2, 3};
+    EXPECT_EQ(Local(5, 5, &gap), GapStatus::Ok);
+    EXPECT_EQ(gap.years + gap.months + gap.days, 0);
+    gap = {7, 7, 7};
+    EXPECT_EQ(Local(6, 5, &gap), GapStatus::EndBeforeStart);
     // The order is judged before any breakdown is tried.
-    EXPECT_EQ(calspan::ComputeGap(GapPart::Days, kMax, kMin, &diff), GapStatus::EndBeforeStart);
-    EXPECT_EQ(calspan::ComputeGap(GapPart::Days, 0, kMax, &diff), GapStatus::NotRepresentable);
-    EXPECT_EQ(calspan::ComputeGap(GapPart::Days, kMin, 0, &diff), GapStatus::NotRepresentable);
-    EXPECT_EQ(calspan::ComputeGap(GapPart::Months, kMin, kMax, &diff), GapStatus::NotRepresentable);
-    EXPECT_EQ(diff, 123);  // untouched on failure
+    EXPECT_EQ(Local(kMax, kMin, &gap), GapStatus::EndBeforeStart);
+    EXPECT_EQ(Local(0, kMax, &gap), GapStatus::NotRepresentable);
+    EXPECT_EQ(Local(kMin, 0, &gap), GapStatus::NotRepresentable);
+    EXPECT_EQ(Local(kMin, kMax, &gap), GapStatus::NotRepresentable);
+    EXPECT_EQ(gap.years, 7);  // untouched on failure
     std::tm t{};
     EXPECT_FALSE(calspan::BreakDownLocal(kMax, &t));
     EXPECT_TRUE(calspan::BreakDownLocal(0, &t));
-}
-
-TEST_P(InZone, AllThreeAtOnceEqualEachAlone) {
-    const std::int64_t pairs[][2] = {{1264894200, 1268613000}, {0, 86400 * 366}, {-2208988800, 4102444800},
-                                     {1301187600, 1319936400}, {5, 5}};
-    for (const auto& p : pairs) {
-        calspan::GapYmd gap{-1, -1, -1};
-        std::int64_t y = -1, m = -1, d = -1;
-        ASSERT_EQ(calspan::ComputeGapAll(p[0], p[1], &gap), GapStatus::Ok);
-        ASSERT_EQ(calspan::ComputeGap(GapPart::Years, p[0], p[1], &y), GapStatus::Ok);
-        ASSERT_EQ(calspan::ComputeGap(GapPart::Months, p[0], p[1], &m), GapStatus::Ok);
-        ASSERT_EQ(calspan::ComputeGap(GapPart::Days, p[0], p[1], &d), GapStatus::Ok);
-        EXPECT_EQ(gap.years, y);
-        EXPECT_EQ(gap.months, m);
-        EXPECT_EQ(gap.days, d);
-    }
-    calspan::GapYmd gap{7, 7, 7};
-    EXPECT_EQ(calspan::ComputeGapAll(6, 5, &gap), GapStatus::EndBeforeStart);
-    EXPECT_EQ(calspan::ComputeGapAll(0, std::numeric_limits<std::int64_t>::max(), &gap), GapStatus::NotRepresentable);
-    EXPECT_EQ(gap.years, 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, InZone,
@@ -175,14 +156,11 @@ TEST(ProcessZone, TzSetAfterTheFirstBreakdownCounts) {
     const std::int64_t end = 1268613000;
     setenv("TZ", "UTC", 1);
     tzset();
-    std::int64_t d = -1;
-    ASSERT_EQ(calspan::ComputeGap(GapPart::Days, start, end, &d), GapStatus::Ok);
-    EXPECT_EQ(d, 16);
+    GapYmd gap{};
+    ASSERT_EQ(Local(start, end, &gap), GapStatus::Ok);
+    EXPECT_EQ(gap.days, 16);
     setenv("TZ", "Europe/Athens", 1);  // no tzset() here
-    ASSERT_EQ(calspan::ComputeGap(GapPart::Days, start, end, &d), GapStatus::Ok);
-    EXPECT_EQ(d, 15);
-    calspan::GapYmd gap{};
-    ASSERT_EQ(calspan::ComputeGapAll(start, end, &gap), GapStatus::Ok);
+    ASSERT_EQ(Local(start, end, &gap), GapStatus::Ok);
     EXPECT_EQ(gap.days, 15);
     std::tm t{};
     setenv("TZ", "Asia/Tokyo", 1);

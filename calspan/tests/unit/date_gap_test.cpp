@@ -14,7 +14,6 @@
 
 namespace {
 
-using calspan::GapPart;
 using calspan::GapStatus;
 
 
@@ -25,9 +24,10 @@ TEST(GapRules, CalendarFieldsGiveYearsMonthsDays) {
         SCOPED_TRACE(std::to_string(s.start.year) + "-" + std::to_string(s.start.month) + "-" +
                      std::to_string(s.start.day) + " .. " + std::to_string(s.end.year) + "-" +
                      std::to_string(s.end.month) + "-" + std::to_string(s.end.day));
-        EXPECT_EQ(calspan::Gap(GapPart::Years, start, end), s.years);
-        EXPECT_EQ(calspan::Gap(GapPart::Months, start, end), s.months);
-        EXPECT_EQ(calspan::Gap(GapPart::Days, start, end), s.days);
+        const calspan::GapYmd gap = calspan::GapBetween(start, end);
+        EXPECT_EQ(gap.years, s.years);
+        EXPECT_EQ(gap.months, s.months);
+        EXPECT_EQ(gap.days, s.days);
     }
 }
 
@@ -45,8 +45,9 @@ TEST(GapRules, EveryMonthEndBorrowsItsOwnLength) {
             end.tm_mon = (month + 2) % 12;
             end.tm_mday = 1;
             SCOPED_TRACE(std::to_string(year) + " month " + std::to_string(month + 1));
-            EXPECT_EQ(calspan::GapMonths(start, end), 1);
-            EXPECT_EQ(calspan::GapDays(start, end), 1);
+            const calspan::GapYmd gap = calspan::GapBetween(start, end);
+            EXPECT_EQ(gap.months, 1);
+            EXPECT_EQ(gap.days, 1);
         }
     }
 }
@@ -64,15 +65,24 @@ TEST(GapRules, DaysInMonthFollowsTheGregorianCalendar) {
 TEST(GapRules, YearsNeverGoNegative) {
     // Same year, end earlier in the year: the rule's adjustment only applies to
     // a positive difference of years.
-    EXPECT_EQ(calspan::GapYears(Breakdown({2010, 5, 10}), Breakdown({2010, 3, 1})), 0);
+    EXPECT_EQ(calspan::GapBetween(Breakdown({2010, 5, 10}), Breakdown({2010, 3, 1})).years, 0);
 }
 
-TEST(GapRules, AllThreeAtOnceAreTheThreeRules) {
-    for (const Span& s : kSpans) {
-        const calspan::GapYmd gap = calspan::GapAll(Breakdown(s.start), Breakdown(s.end));
-        EXPECT_EQ(gap.years, s.years);
-        EXPECT_EQ(gap.months, s.months);
-        EXPECT_EQ(gap.days, s.days);
+TEST(Civil, DaysFromCivilAndBackAgreeWithAnIndependentCount) {
+    // Every first and last day of a month over eight centuries either side of
+    // 1970, against the tests' own day count.
+    for (int year = -800; year <= 2800; year += 7) {
+        for (int month = 1; month <= 12; ++month) {
+            for (int day : {1, calspan::DaysInMonth(year - 1900, month - 1)}) {
+                const std::int64_t days = calspan::DaysFromCivil(year, month, day);
+                ASSERT_EQ(days * 86400 + 43200, NoonUtc({year, month, day})) << year << "-" << month << "-" << day;
+                std::tm t{};
+                ASSERT_TRUE(calspan::BreakDownCivil(days * 86400, &t));
+                ASSERT_EQ(t.tm_year + 1900, year);
+                ASSERT_EQ(t.tm_mon + 1, month);
+                ASSERT_EQ(t.tm_mday, day);
+            }
+        }
     }
 }
 
@@ -138,7 +148,7 @@ TEST(ProcessZoneForms, DatesAndSpansBefore1970AndAfter3000) {
         for (int shift : {0, 1200}) {
             auto noon = [shift](Ymd d) { return NoonUtc({d.year + shift, d.month, d.day}); };
             calspan::GapYmd gap{};
-            ASSERT_EQ(calspan::ComputeGapAll(noon(s.start), noon(s.end), &gap), GapStatus::Ok);
+            ASSERT_EQ(calspan::ComputeGap({}, noon(s.start), noon(s.end), &gap), GapStatus::Ok);
             // 1200 years later the leap years fall alike (a multiple of 400).
             EXPECT_EQ(gap.years, s.years) << s.start.year + shift;
             EXPECT_EQ(gap.months, s.months) << s.start.year + shift;
