@@ -33,18 +33,12 @@ std::size_t WriteBadNumber(char* buf) noexcept {
     return g_msgBadNumber.length;
 }
 
-}  // namespace
-
-double RoundToPlaces(double value, int places) noexcept {
-    if (places < -19 || places > 19) return value;
-    if (places == 0) return value >= 0 ? std::floor(value + 0.5) : std::ceil(value - 0.5);
-    if (places > 0) {
-        const auto f = static_cast<double>(g_powersOfTen[places]);
-        return value >= 0 ? std::floor(value * f + 0.5) / f : std::ceil(value * f - 0.5) / f;
-    }
-    const auto f = static_cast<double>(g_powersOfTen[-places]);
-    return value >= 0 ? std::floor(value / f + 0.5) * f : std::ceil(value / f - 0.5) * f;
+// Rounds to a whole number, half away from zero.
+double RoundHalfAwayFromZero(double value) noexcept {
+    return value >= 0 ? std::floor(value + 0.5) : std::ceil(value - 0.5);
 }
+
+}  // namespace
 
 std::size_t GroupToWords(int value, int groupIndex, bool showCurrency, char* dst) noexcept {
     TextWriter out(dst);
@@ -110,7 +104,7 @@ std::size_t AmountToWords(char* buf, double amount, bool showZero, bool showCurr
         // away: 1.005 has no cent left, 2.675 has 68.
         const double scaled = amount * 100.0;
         const double wholeScaled = std::floor(amount) * 100.0;
-        cents = static_cast<int>(RoundToPlaces(scaled - wholeScaled, 0));
+        cents = static_cast<int>(RoundHalfAwayFromZero(scaled - wholeScaled));
         if (cents >= 100) {  // 0.995 rounds up into a whole euro
             amount = amount + 1;
             cents -= 100;

@@ -3,42 +3,12 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 
 namespace verbasum {
 
 // Room that AmountToWords needs in its buffer: the minus word, fourteen groups of
 // at most 51 bytes, " ΚΑΙ " and the cents, and the NUL, with a wide margin.
 inline constexpr std::size_t kAmountWordsBufferSize = 1024;
-
-// 10^0 to 10^19; 10^19 needs the unsigned type.
-inline constexpr std::uint64_t g_powersOfTen[20] = {
-    1ULL,
-    10ULL,
-    100ULL,
-    1000ULL,
-    10000ULL,
-    100000ULL,
-    1000000ULL,
-    10000000ULL,
-    100000000ULL,
-    1000000000ULL,
-    10000000000ULL,
-    100000000000ULL,
-    1000000000000ULL,
-    10000000000000ULL,
-    100000000000000ULL,
-    1000000000000000ULL,
-    10000000000000000ULL,
-    100000000000000000ULL,
-    1000000000000000000ULL,
-    10000000000000000000ULL,
-};
-
-// Rounds half away from zero at `places` decimal places (-19 to 19; negative
-// places round to tens, hundreds, ...). Outside that range `value` comes back
-// unchanged.
-double RoundToPlaces(double value, int places) noexcept;
 
 // Writes one group of three digits (`value` 0..999) with the word of its group
 // (`groupIndex` 0 cents, 1 euros, 2 thousands, ... 14), in the gender that word

@@ -209,28 +209,4 @@ TEST(AmountToWords, RangeEndsJustBelowTheFifteenthGroup) {
     EXPECT_EQ(top.substr(0, head.size()), head);
 }
 
-struct RoundCase {
-    double value;
-    int places;
-    double expected;
-};
-
-TEST(RoundToPlaces, HalfAwayFromZeroAtAnyPlace) {
-    const RoundCase kCases[] = {
-        {2.5, 0, 3},          {-2.5, 0, -3},         {2.4, 0, 2},        {-2.4, 0, -2},
-        {0.49999999999999994, 0, 1},  // the sum with 0.5 rounds to 1 before floor
-        {1.005, 2, 1},        {1.015, 2, 1.01} /* held just below */, {1.125, 2, 1.13},      {-1.235, 2, -1.24}, {1234.5678, 3, 1234.568},
-        {1250, -2, 1300},     {-1250, -2, -1300},    {1249, -2, 1200},   {15, -1, 20},
-        {0.5, 19, 0.5},       {123.0, 19, 123.0},
-        {5e18, -19, 1e19},    {4e18, -19, 0},        {-5e18, -19, -1e19},
-        {7.25, 20, 7.25},     {7.25, -20, 7.25},  // outside the table: unchanged
-    };
-    for (const RoundCase& c : kCases) {
-        SCOPED_TRACE(std::to_string(c.value) + " at " + std::to_string(c.places));
-        EXPECT_EQ(verbasum::RoundToPlaces(c.value, c.places), c.expected);
-    }
-    EXPECT_EQ(verbasum::g_powersOfTen[19], 10000000000000000000ULL);
-    for (int i = 1; i < 20; ++i) EXPECT_EQ(verbasum::g_powersOfTen[i], verbasum::g_powersOfTen[i - 1] * 10);
-}
-
 }  // namespace
