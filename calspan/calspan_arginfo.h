@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: c43bb67a589cac9170e41ce37f4efdc221b01638 */
+ * Stub hash: 76521d92c82858352e7c9fba2ba65520f9728df8 */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_calSpan_version, 0, 0, IS_STRING, 0)
 	ZEND_ARG_VARIADIC_TYPE_INFO(0, ignored, IS_MIXED, 0)

@@ -1,22 +1,36 @@
 #!/usr/bin/env bash
-# Configures and builds both modules and their tests into a build folder.
-#   build.sh [build folder] [extra cmake options...]
-# PHP_CONFIG (environment) chooses the PHP to build against, php-config on PATH
-# when unset: each run sets it, so a folder never keeps another run's PHP.
+# Builds modules the way PHP users, Dockerfiles, PIE and Debian do, each from a
+# clean copy of its folder (the shared header followed, as a package carries it):
+#   phpize && ./configure [options] && make
+# against the PHP that PHP_CONFIG names (php-config on PATH when unset).
+#   build.sh <build folder> [module...] [-- configure options...]
+# Modules: calspan verbasum (default: both). Each ends up in
+# <build folder>/<module>/modules/<module>.so; its logs lie beside the folder.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build}
-shift || true
-options=()
-case " $* " in
-  *" -DGREEK_BUILD_MODULES=OFF "*) ;;  # the cores only: no PHP needed
-  *)
-    if ! command -v "${PHP_CONFIG:-php-config}" >/dev/null; then
-      echo "build.sh: php-config not found (${PHP_CONFIG:-php-config}); install php8.2-dev or set PHP_CONFIG" >&2
-      exit 1
-    fi
-    options+=("-DPHP_CONFIG=${PHP_CONFIG:-php-config}")
-    ;;
-esac
-cmake -S "$root" -B "$build" "${options[@]}" "$@" >/dev/null || exit 1
-cmake --build "$build" -j "$(nproc)"
+build=$1
+shift
+modules=()
+while [ $# -gt 0 ] && [ "$1" != -- ]; do
+  modules+=("$1")
+  shift
+done
+[ "${1:-}" = -- ] && shift
+[ ${#modules[@]} -eq 0 ] && modules=(calspan verbasum)
+phpConfig=$(command -v "${PHP_CONFIG:-php-config}") ||
+  { echo "build.sh: php-config not found (${PHP_CONFIG:-php-config}); install the PHP's development package or set PHP_CONFIG" >&2; exit 1; }
+phpize=$(dirname "$phpConfig")/phpize
+[ -x "$phpize" ] || phpize=phpize
+mkdir -p "$build"
+for module in "${modules[@]}"; do
+  [ -f "$root/$module/config.m4" ] || { echo "build.sh: no module '$module'" >&2; exit 2; }
+  log=$build/$module
+  rm -rf "$build/$module"
+  cp -RL "$root/$module" "$build/$module"
+  (
+    cd "$build/$module"
+    "$phpize" >"$log.phpize.log" 2>&1 || { tail -n 30 "$log.phpize.log"; exit 1; }
+    ./configure --with-php-config="$phpConfig" "$@" >"$log.configure.log" 2>&1 || { tail -n 30 "$log.configure.log"; exit 1; }
+    make -j "$(nproc)" >"$log.make.log" 2>&1 || { tail -n 30 "$log.make.log"; exit 1; }
+  ) >&2
+done

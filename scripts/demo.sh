@@ -6,10 +6,11 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh" build
-bash "$root/scripts/build.sh" "$root/build-demo" -DGREEK_BUILD_TESTS=OFF >/dev/null
+bash "$root/scripts/build.sh" "$root/build-demo"
 # The PHP the modules were built for: the one php-config names.
 phpBinary=$("${PHP_CONFIG:-php-config}" --php-binary)
-php=("$phpBinary" -n -d date.timezone=UTC -d "extension=$root/build-demo/calspan.so" -d "extension=$root/build-demo/verbasum.so")
+php=("$phpBinary" -n -d date.timezone=UTC -d "extension=$root/build-demo/calspan/modules/calspan.so"
+     -d "extension=$root/build-demo/verbasum/modules/verbasum.so")
 "${php[@]}" "$root/examples/demo.php" amounts
 for zone in Europe/Athens America/New_York; do
   echo

@@ -59,9 +59,9 @@ buildModules() {  # php-config, name
   extDir=$("$phpConfig" --extension-dir) || return 1
   mkdir -p "$work/modules-$name"
   for module in calspan verbasum; do
-    bash "$root/tests/packaging/phpize.sh" "$phpConfig" "$root/$module" "$work/build-$name/$module" \
+    bash "$root/tests/packaging/phpize.sh" "$phpConfig" "$work/build-$name" "$module" \
       >"$work/build-$name-$module.log" 2>&1 || { tail -n 20 "$work/build-$name-$module.log" >&2; return 1; }
-    cp "$work/build-$name/$module/root$extDir/$module.so" "$work/modules-$name/"
+    cp "$work/build-$name/$module.root$extDir/$module.so" "$work/modules-$name/"
   done
   echo "$work/modules-$name"
 }

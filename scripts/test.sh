@@ -3,8 +3,9 @@
 # stage; exits non-zero when any stage fails.
 #   test.sh [stage...]     stages: main zts sanitizers threads windows load packages (default: all)
 #
-#   main        the distribution's PHP: unit tests, .phpt, exports, arginfo, valgrind,
-#               IDE stubs, phpize builds, cmake --install (staged), browser check
+#   main        the distribution's PHP: unit tests; each module built with phpize
+#               (make test, make install staged), its .phpt under valgrind,
+#               exports, stub, arginfo, PIE and PECL, browser check
 #   zts         a thread-safe debug PHP built from Debian's source (cached after the
 #               first run): .phpt under the debug checks, valgrind, exports, phpize
 #   sanitizers  the cores' unit tests under AddressSanitizer and UBSan, and a
@@ -25,6 +26,14 @@ stages=("$@")
 
 banner() { printf '\n==== %s ====\n' "$*"; }
 
+# Configures and builds the CMake side (the cores and their tests; the modules'
+# tests, which build the modules with phpize, against PHP_CONFIG's PHP).
+cmake_build() {  # build folder, cmake options...
+  local build=$1
+  shift
+  cmake -S "$root" -B "$build" -DPHP_CONFIG="${PHP_CONFIG:-php-config}" "$@" >/dev/null && cmake --build "$build" -j "$jobs"
+}
+
 run_ctest() {  # build folder, ctest options...
   local build=$1
   shift
@@ -33,7 +42,7 @@ run_ctest() {  # build folder, ctest options...
 
 stage_main() {
   bash "$root/scripts/setup.sh" build test hardening browser || return 1
-  bash "$root/scripts/build.sh" "$root/build" -DGREEK_BUILD_TESTS=ON -DGREEK_VALGRIND=ON || return 1
+  cmake_build "$root/build" -DGREEK_BUILD_TESTS=ON -DGREEK_VALGRIND=ON || return 1
   run_ctest "$root/build"
 }
 
@@ -42,15 +51,14 @@ stage_zts() {
   bash "$root/scripts/setup.sh" build test hardening zts || return 1
   phpConfig=$(bash "$root/scripts/build-zts-php.sh" | tail -n 1) || return 1
   "$(dirname "$phpConfig")/php" -v | head -n 1
-  PHP_CONFIG=$phpConfig bash "$root/scripts/build.sh" "$root/build-zts" \
-    -DGREEK_BUILD_TESTS=ON -DGREEK_VALGRIND=ON || return 1
-  run_ctest "$root/build-zts" -R '^(phpt|valgrind|exports|embed|stubs|load|phpize|pie|pecl|install)\.'
+  PHP_CONFIG=$phpConfig cmake_build "$root/build-zts" -DGREEK_BUILD_TESTS=OFF -DGREEK_VALGRIND=ON || return 1
+  run_ctest "$root/build-zts" -R '^(phpize|valgrind|exports|embed|stubs|load|pie|pecl)\.'
 }
 
 stage_sanitizers() {
   bash "$root/scripts/setup.sh" build test hardening || return 1
-  CC=clang CXX=clang++ bash "$root/scripts/build.sh" "$root/build-sanitizers" \
-    -DGREEK_BUILD_MODULES=OFF -DGREEK_BUILD_TESTS=ON -DGREEK_FUZZ=ON \
+  CC=clang CXX=clang++ cmake_build "$root/build-sanitizers" \
+    -DGREEK_PHP_TESTS=OFF -DGREEK_BUILD_TESTS=ON -DGREEK_FUZZ=ON \
     "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all" || return 1
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 run_ctest "$root/build-sanitizers" || return 1
   local log
@@ -62,16 +70,16 @@ stage_sanitizers() {
 
 stage_threads() {
   bash "$root/scripts/setup.sh" build hardening || return 1
-  CC=clang CXX=clang++ bash "$root/scripts/build.sh" "$root/build-threads" \
-    -DGREEK_BUILD_MODULES=OFF -DGREEK_BUILD_TESTS=OFF -DGREEK_CONCURRENCY=ON \
+  CC=clang CXX=clang++ cmake_build "$root/build-threads" \
+    -DGREEK_PHP_TESTS=OFF -DGREEK_BUILD_TESTS=OFF -DGREEK_CONCURRENCY=ON \
     "-DCMAKE_CXX_FLAGS=-fsanitize=thread" || return 1
   TSAN_OPTIONS=halt_on_error=1 run_ctest "$root/build-threads" -V
 }
 
 stage_windows() {
   bash "$root/scripts/setup.sh" windows || return 1
-  bash "$root/scripts/build.sh" "$root/build-windows" --toolchain "$root/cmake/mingw-w64-x86_64.cmake" \
-    -DGREEK_BUILD_MODULES=OFF -DGREEK_BUILD_TESTS=ON -DGREEK_GTEST_SOURCE=/usr/src/googletest || return 1
+  cmake_build "$root/build-windows" --toolchain "$root/cmake/mingw-w64-x86_64.cmake" \
+    -DGREEK_PHP_TESTS=OFF -DGREEK_BUILD_TESTS=ON -DGREEK_GTEST_SOURCE=/usr/src/googletest || return 1
   run_ctest "$root/build-windows"
 }
 

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 4616a57471989c61a6f89b025d7dfe5545f14647 */
+ * Stub hash: 576ca6c6bc454e4aeea7b843a0c17cc7fe4403b2 */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_verbaSum_version, 0, 0, IS_STRING, 0)
 	ZEND_ARG_VARIADIC_TYPE_INFO(0, ignored, IS_MIXED, 0)

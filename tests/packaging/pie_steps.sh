@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# What PIE does with a module's composer.json, done by hand (PIE itself cannot
-# be fetched here): read the php-ext section, go to its build path, phpize,
-# configure with the declared options, make, make install. Also validates the
-# file with Composer.
-#   pie_steps.sh <php-config> <module folder> <work folder>
+# What PIE does with a module's composer.json, checked against the module's phpize
+# build (PIE itself cannot be fetched here): the php-ext section names the
+# extension config.m4 builds, its build path holds config.m4, and every declared
+# configure option is one that configure knows. Also validates the file with
+# Composer.
+#   pie_steps.sh <module folder> <phpize build of it> <work folder>
 set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
-phpConfig=$1 module=$2 work=$3
+module=$1 built=$2 work=$3
 rm -rf "$work"
 mkdir -p "$work"
 
@@ -32,15 +32,13 @@ fields=$(php -r '$j = json_decode(file_get_contents($argv[1]), true, 512, JSON_T
   echo $e["extension-name"], "\n", $e["build-path"] ?? ".", "\n";
   foreach ($e["configure-options"] ?? [] as $o) echo "--", $o["name"], " ";' "$module/composer.json")
 { read -r extension; read -r buildPath; read -r options; } <<<"$fields"
+[ -f "$module/$buildPath/config.m4" ] || { echo "no config.m4 at the build path '$buildPath'"; exit 1; }
 name=$(sed -n 's/.*PHP_NEW_EXTENSION(\[\([a-z]*\)\].*/\1/p' "$module/$buildPath/config.m4")
 if [ "$extension" != "$name" ]; then
   echo "composer.json names the extension '$extension', config.m4 builds '$name'"
   exit 1
 fi
-
-# Every declared option is one that configure knows.
-bash "$root/tests/packaging/phpize.sh" "$phpConfig" "$module/$buildPath" "$work/build" $options
-help=$(cd "$work/build/src" && ./configure --help)
+help=$(cd "$built" && ./configure --help)
 for option in $options; do
   feature=${option#--enable-}
   grep -qE -- "--(enable|disable)-$feature( |$)" <<<"$help" || { echo "configure does not know $option"; exit 1; }

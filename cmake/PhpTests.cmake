@@ -1,0 +1,91 @@
+# The modules' tests through a real PHP, the one PHP_CONFIG names. The modules are
+# built as PHP users build them, by their config.m4 with phpize (the phpize.*
+# tests, which every other test of a module waits for); CMake only finds that
+# PHP and runs the tests on what phpize built.
+
+set(PHP_CONFIG "php-config" CACHE STRING "php-config of the PHP to test against")
+find_program(PHP_CONFIG_EXECUTABLE NAMES "${PHP_CONFIG}" NO_CACHE)
+if(NOT PHP_CONFIG_EXECUTABLE)
+  message(FATAL_ERROR "php-config not found (${PHP_CONFIG}): install the PHP's development package, set PHP_CONFIG, or -DGREEK_PHP_TESTS=OFF")
+endif()
+foreach(query php-binary extension-dir prefix include-dir version)
+  execute_process(COMMAND "${PHP_CONFIG_EXECUTABLE}" --${query}
+                  OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  string(TOUPPER "${query}" name)
+  string(REPLACE "-" "_" name "${name}")
+  set(PHP_${name} "${value}")
+endforeach()
+file(STRINGS "${PHP_INCLUDE_DIR}/main/php_config.h" zts REGEX "^#define ZTS 1")
+# Debian keeps PHP's build tools beside the extensions; a PHP built from source
+# keeps them under its prefix.
+file(GLOB php_build_dirs "${PHP_PREFIX}/lib/php/build" "${PHP_PREFIX}/lib/php/*/build")
+find_file(PHP_RUN_TESTS run-tests.php NO_CACHE NO_DEFAULT_PATH PATHS "${PHP_EXTENSION_DIR}/build" ${php_build_dirs})
+if(NOT PHP_RUN_TESTS)
+  message(FATAL_ERROR "run-tests.php not found beside php-config's PHP")
+endif()
+message(STATUS "PHP ${PHP_VERSION}${zts}: ${PHP_PHP_BINARY}")
+
+option(GREEK_VALGRIND "Also run the .phpt files under valgrind" OFF)
+set(php_build "${CMAKE_CURRENT_BINARY_DIR}/php")
+foreach(module calspan verbasum)
+  set(so "${php_build}/${module}/modules/${module}.so")
+  set(uses_${module})
+  set(${module}_so "${so}")
+  # phpize, configure, make, make test (the module's .phpt files), make install
+  # (staged): the one build of the module.
+  add_test(NAME "phpize.${module}"
+           COMMAND bash "${PROJECT_SOURCE_DIR}/tests/packaging/phpize.sh" "${PHP_CONFIG_EXECUTABLE}" "${php_build}" "${module}")
+  set_tests_properties("phpize.${module}" PROPERTIES FIXTURES_SETUP "${module}.so")
+  # The same .phpt files under valgrind (run-tests.php -m).
+  if(GREEK_VALGRIND)
+    add_test(NAME "valgrind.${module}"
+             COMMAND bash "${PROJECT_SOURCE_DIR}/tests/php/run-phpt.sh" "${PHP_PHP_BINARY}" "${PHP_RUN_TESTS}"
+                     "${PROJECT_SOURCE_DIR}/${module}/tests" "${CMAKE_CURRENT_BINARY_DIR}/valgrind/${module}" "${so}")
+    set_tests_properties("valgrind.${module}" PROPERTIES ENVIRONMENT "PHPT_ARGS=-m" TIMEOUT 1800)
+    list(APPEND uses_${module} "valgrind.${module}")
+  endif()
+  # The module exports get_module and nothing else.
+  add_test(NAME "exports.${module}" COMMAND bash "${PROJECT_SOURCE_DIR}/tests/php/check-exports.sh" "${so}")
+  # The stub (arginfo and IDE alike) describes exactly the functions the module has.
+  add_test(NAME "stubs.${module}" COMMAND "${PHP_PHP_BINARY}" -n -d "extension=${so}"
+           "${PROJECT_SOURCE_DIR}/tests/php/check_stubs.php" "${PROJECT_SOURCE_DIR}/${module}/${module}.stub.php" "${module}")
+  # PIE's steps from the module's composer.json, on the phpize build.
+  add_test(NAME "pie.${module}"
+           COMMAND bash "${PROJECT_SOURCE_DIR}/tests/packaging/pie_steps.sh" "${PROJECT_SOURCE_DIR}/${module}"
+                   "${php_build}/${module}" "${CMAKE_CURRENT_BINARY_DIR}/pie/${module}")
+  list(APPEND uses_${module} "exports.${module}" "stubs.${module}" "pie.${module}")
+  set_tests_properties(${uses_${module}} PROPERTIES FIXTURES_REQUIRED "${module}.so")
+  # pecl package, then pecl install of the tarball with no network.
+  add_test(NAME "pecl.${module}"
+           COMMAND bash "${PROJECT_SOURCE_DIR}/tests/packaging/pecl.sh" "${PHP_CONFIG_EXECUTABLE}"
+                   "${PROJECT_SOURCE_DIR}/${module}" "${CMAKE_CURRENT_BINARY_DIR}/pecl/${module}")
+endforeach()
+
+# Loading both modules prints nothing: no start-up warning of any kind.
+add_test(NAME load.quiet COMMAND bash -c "out=$(\"$1\" -n -d \"extension=$2\" -d \"extension=$3\" -r '' 2>&1); printf '%s' \"$out\"; test -z \"$out\""
+         _ "${PHP_PHP_BINARY}" "${calspan_so}" "${verbasum_so}")
+set_tests_properties(load.quiet PROPERTIES FIXTURES_REQUIRED "calspan.so;verbasum.so")
+
+# A browser decodes both encodings of the example page to the same Greek.
+add_test(NAME browser.encodings COMMAND bash "${PROJECT_SOURCE_DIR}/tests/browser/browser_check.sh"
+         "${PHP_PHP_BINARY}" "${verbasum_so}")
+set_tests_properties(browser.encodings PROPERTIES FIXTURES_REQUIRED "verbasum.so")
+
+# A thread-safe PHP with its embed library: PHP requests on many threads at once.
+if(zts AND EXISTS "${PHP_INCLUDE_DIR}/sapi/embed/php_embed.h")
+  add_test(NAME embed.threads
+           COMMAND bash "${PROJECT_SOURCE_DIR}/tests/php/embed_threads.sh" "${PHP_CONFIG_EXECUTABLE}"
+                   "${CMAKE_CURRENT_BINARY_DIR}/embed" "${calspan_so}" "${verbasum_so}")
+  set_tests_properties(embed.threads PROPERTIES FIXTURES_REQUIRED "calspan.so;verbasum.so")
+endif()
+
+# config.w32, which no machine here builds, names the sources config.m4 names.
+add_test(NAME packaging.sources COMMAND bash "${PROJECT_SOURCE_DIR}/tests/packaging/source_lists.sh")
+
+# The committed arginfo headers are what gen_stub.php makes of the stubs. The
+# generator runs on the distribution's PHP, which has the tokenizer it needs.
+find_program(GENSTUB_PHP NAMES php8.2 php NO_CACHE)
+if(GENSTUB_PHP)
+  add_test(NAME "arginfo.current"
+           COMMAND bash "${PROJECT_SOURCE_DIR}/scripts/gen-arginfo.sh" --check "${GENSTUB_PHP}")
+endif()
