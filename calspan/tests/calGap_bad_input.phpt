@@ -6,6 +6,8 @@ TZ=UTC
 date.timezone=UTC
 --FILE--
 <?php
+// The module's functions are called here, in this file's mode.
+$call = fn(string $function, mixed ...$args) => $function(...$args);
 include __DIR__ . '/bad_input.inc';
 ?>
 --EXPECT--

@@ -7,23 +7,23 @@ date.timezone=UTC
 --FILE--
 <?php
 declare(strict_types=1);
+// The module's functions are called here, in this file's mode.
+$call = fn(string $function, mixed ...$args) => $function(...$args);
 include __DIR__ . '/bad_input.inc';
 ?>
 --EXPECT--
 calGap_D(null, 400000000)
-  E_DEPRECATED: calGap_D(): Passing null to parameter #1 ($startDate) of type int is deprecated
-  => 3
+  TypeError: calGap_D(): Argument #1 ($startDate) must be of type int, null given
 calGap_Y(0, null)
-  E_DEPRECATED: calGap_Y(): Passing null to parameter #2 ($endDate) of type int is deprecated
-  => 0
+  TypeError: calGap_Y(): Argument #2 ($endDate) must be of type int, null given
 calGap_D(true, 400000000)
-  => 3
+  TypeError: calGap_D(): Argument #1 ($startDate) must be of type int, bool given
 calGap_Y(0, true)
-  => 0
+  TypeError: calGap_Y(): Argument #2 ($endDate) must be of type int, bool given
 calGap_D(false, 400000000)
-  => 3
+  TypeError: calGap_D(): Argument #1 ($startDate) must be of type int, bool given
 calGap_Y(0, false)
-  => 0
+  TypeError: calGap_Y(): Argument #2 ($endDate) must be of type int, bool given
 calGap_D([], 400000000)
   TypeError: calGap_D(): Argument #1 ($startDate) must be of type int, array given
 calGap_Y(0, [])
@@ -37,31 +37,29 @@ calGap_D("", 400000000)
 calGap_Y(0, "")
   TypeError: calGap_Y(): Argument #2 ($endDate) must be of type int, string given
 calGap_D(" 5", 400000000)
-  => 3
+  TypeError: calGap_D(): Argument #1 ($startDate) must be of type int, string given
 calGap_Y(0, " 5")
-  => 0
+  TypeError: calGap_Y(): Argument #2 ($endDate) must be of type int, string given
 calGap_D("5 ", 400000000)
-  => 3
+  TypeError: calGap_D(): Argument #1 ($startDate) must be of type int, string given
 calGap_Y(0, "5 ")
-  => 0
+  TypeError: calGap_Y(): Argument #2 ($endDate) must be of type int, string given
 calGap_D("5abc", 400000000)
   TypeError: calGap_D(): Argument #1 ($startDate) must be of type int, string given
 calGap_Y(0, "5abc")
   TypeError: calGap_Y(): Argument #2 ($endDate) must be of type int, string given
 calGap_D("1e3", 400000000)
-  => 3
+  TypeError: calGap_D(): Argument #1 ($startDate) must be of type int, string given
 calGap_Y(0, "1e3")
-  => 0
+  TypeError: calGap_Y(): Argument #2 ($endDate) must be of type int, string given
 calGap_D("0x1A", 400000000)
   TypeError: calGap_D(): Argument #1 ($startDate) must be of type int, string given
 calGap_Y(0, "0x1A")
   TypeError: calGap_Y(): Argument #2 ($endDate) must be of type int, string given
 calGap_D(5.5, 400000000)
-  E_DEPRECATED: Implicit conversion from float 5.5 to int loses precision
-  => 3
+  TypeError: calGap_D(): Argument #1 ($startDate) must be of type int, float given
 calGap_Y(0, 5.5)
-  E_DEPRECATED: Implicit conversion from float 5.5 to int loses precision
-  => 0
+  TypeError: calGap_Y(): Argument #2 ($endDate) must be of type int, float given
 calGap_D(1e20, 400000000)
   TypeError: calGap_D(): Argument #1 ($startDate) must be of type int, float given
 calGap_Y(0, 1e20)
@@ -91,15 +89,13 @@ calGap_Y(0, PHP_INT_MIN)
   E_WARNING: calGap_Y(): c4c5cd20ccd0cfd1c5c920cdc120d5d0cfcbcfc3c9d3d4c5c920c720c4c9c1d6cfd1c1
   => false
 calGap_D(-0.0, 400000000)
-  => 3
+  TypeError: calGap_D(): Argument #1 ($startDate) must be of type int, float given
 calGap_Y(0, -0.0)
-  => 0
+  TypeError: calGap_Y(): Argument #2 ($endDate) must be of type int, float given
 calGap_D(5e-324, 400000000)
-  E_DEPRECATED: Implicit conversion from float 5.0E-324 to int loses precision
-  => 3
+  TypeError: calGap_D(): Argument #1 ($startDate) must be of type int, float given
 calGap_Y(0, 5e-324)
-  E_DEPRECATED: Implicit conversion from float 5.0E-324 to int loses precision
-  => 0
+  TypeError: calGap_Y(): Argument #2 ($endDate) must be of type int, float given
 calGap_D(1e308, 400000000)
   TypeError: calGap_D(): Argument #1 ($startDate) must be of type int, float given
 calGap_Y(0, 1e308)
@@ -107,7 +103,7 @@ calGap_Y(0, 1e308)
 calGap(0, 400000000, null)
   => {"y":12,"m":8,"d":3}
 calGap(0, 400000000, 5)
-  ValueError: calGap(): Argument #3 ($timezone) must be a valid time zone, "5" given
+  TypeError: calGap(): Argument #3 ($timezone) must be of type DateTimeZone|string|null, int given
 calGap(0, 400000000, [])
   TypeError: calGap(): Argument #3 ($timezone) must be of type DateTimeZone|string|null, array given
 calGap(0, 400000000, object)
@@ -129,7 +125,7 @@ calGap(0, 400000000, "EEST")
 calGap(0, 400000000, " UTC")
   => {"y":12,"m":8,"d":3}
 calGap(0, "1")
-  => {"y":0,"m":0,"d":0}
+  TypeError: calGap(): Argument #2 ($endDate) must be of type int, string given
 calGap(0, [])
   TypeError: calGap(): Argument #2 ($endDate) must be of type int, array given
 ini_set('calspan.use_php_timezone', '1') => '1', {"y":12,"m":8,"d":4} 4
