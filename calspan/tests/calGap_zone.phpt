@@ -1,12 +1,21 @@
 --TEST--
-calGap_Y/M/D count calendar days in the process zone America/New_York, whatever date.timezone says
+calGap_Y/M/D count calendar days in the zone TZ names at the call, whatever date.timezone says
 --ENV--
-TZ=America/New_York
+TZ=UTC
 --INI--
-date.timezone=Asia/Tokyo
+date.timezone=Pacific/Kiritimati
 --FILE--
 <?php
 include __DIR__ . '/calGap_zone.inc';
+// The table in the zone the process started with, then after TZ is changed to
+// each other zone: the timestamps differ from zone to zone, the spans may not.
+$first = table();
+echo implode("\n", $first), "\n";
+foreach (['Europe/Athens', 'America/New_York', 'Asia/Tokyo', 'UTC'] as $zone) {
+    putenv("TZ=$zone");
+    $lines = table();
+    echo $zone, ': ', $lines === $first ? 'the same spans' : "\n" . implode("\n", array_diff($lines, $first)), "\n";
+}
 ?>
 --EXPECT--
 2010-01-15 .. 2010-01-15: 0/0/0
@@ -31,3 +40,7 @@ include __DIR__ . '/calGap_zone.inc';
 1969-12-31 23:00 .. 1970-01-01 01:00: 0/0/1
 1900-02-28 .. 1900-03-01: 0/0/1
 2010-03-13 12:00 .. 2010-11-07 12:00: 0/7/25
+Europe/Athens: the same spans
+America/New_York: the same spans
+Asia/Tokyo: the same spans
+UTC: the same spans
