@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Both modules inside real servers under concurrent load, with graceful reloads
 # and killed workers:
-#   nginx + php-fpm 8.2        pm = static, 4 workers recycled every few hundred
-#                              requests, the zone from the pool's env[TZ]
+#   nginx + php-fpm 8.2        pm = static, 4 workers recycled every 3,000 requests
+#                              (20,000 without --short), the zone from the pool's env[TZ]
 #   Apache prefork + mod_php   Debian's libapache2-mod-php8.2, TZ in Apache's env
 #   Apache worker + ZTS PHP    2 processes x 25 threads, a thread-safe PHP built as
 #                              an Apache module (build-zts-php.sh apache), the zone
@@ -19,7 +19,8 @@
 # An Apache graceful restart can close a few connections unanswered (the client
 # reads nothing; on 2 cores also with the worker MPM, with or without these
 # modules): those are the column rldrop, apart from the failures; an answer in
-# that window still has to be right. Prints a table per server and ends with
+# that window still has to be right. tests/load/report.php prints the table and
+# ends with
 #   load: <servers> servers, <N> requests, <W> wrong, <F> failed outside the kill window
 # and fails unless W and F are 0.
 set -uo pipefail
@@ -117,17 +118,13 @@ killWorker() {  # master pid
 }
 
 # One wrk run of a given length, which also stops by itself at a request count
-# (well above what the length allows, so that the rate stays true): its figures
-# line (LOAD requests=... ) on stdout.
+# (well above what the length allows, so that the rate stays true), into a log
+# whose last LOAD line holds its figures (tests/load/report.php reads them).
 runLoad() {  # port, mode, seconds, log
   local port=$1 mode=$2 seconds=$3 log=$4
   LOAD_CASES=$work/cases.tsv LOAD_MODE=$mode LOAD_REQUESTS=$((seconds * 50000)) \
     wrk -t 4 -c 64 -d "${seconds}s" --timeout 10s -s "$root/tests/load/check.lua" "http://127.0.0.1:$port/" >"$log" 2>&1
-  grep -E '^(first wrong body|LOAD) ' "$log" | tail -n 2
-}
-
-field() {  # line, name
-  sed -n "s/.* $2=\([^ ]*\).*/\1/p" <<<"$1"
+  grep -E '^first wrong body' "$log" | sed -n 1p >&2
 }
 
 # Bad input over HTTP: a clean 400 page from the TypeError, and the next
@@ -158,88 +155,43 @@ scanLogs() {  # files... -> number of findings
   echo "$found"
 }
 
-# The phases of one server, whose pid is $master and port $port; $reload and
-# $kill are the commands of a graceful reload and of a worker's death.
-total=0 wrongTotal=0 failedTotal=0 ran=0 table=""
-runServer() {  # name, port, master pid, reload command, reload drops apart (0/1), logs...
-  local name=$1 port=$2 master=$3 reload=$4 dropsApart=$5
+# The phases of one server, whose pid is $master and port $port; $reload is the
+# command of a graceful reload. Leaves the phases' wrk logs and <label>.server
+# (the counts taken outside wrk) in the work folder for report.php.
+labels=()
+runServer() {  # label, port, master pid, reload command, reload drops apart (0/1), logs...
+  local label=$1 port=$2 master=$3 reload=$4 dropsApart=$5
   shift 5
-  local logs=("$@") steady faults line rss0 rss1 workers requests=0 wrong=0 failed=0 killFailed=0 dropped=0 b helper
+  local steady faults rss0 workers helper
+  labels+=("$label")
   # Seconds of the steady runs and of each run with a fault.
   if [ "$short" = 1 ]; then steady=$((3 * scale)) faults=3; else steady=$((50 * scale)) faults=10; fi
-  waitForServer "$port" || { echo "$name: the server did not answer" >&2; failedTotal=$((failedTotal + 1)); return; }
+  waitForServer "$port" || { echo "answered=0" >"$work/$label.server"; return; }
 
-  runLoad "$port" page 1 "$work/$name-warm.log" >/dev/null
+  runLoad "$port" page 1 "$work/$label-warm.log"
   workers=$(workersOf "$master")
   # shellcheck disable=SC2086
   rss0=$(rssOf $workers)
-
   # Steady load: the figures. The modules' page, then the echo page.
-  local page echo
-  page=$(runLoad "$port" page "$steady" "$work/$name-page.log")
-  echo=$(runLoad "$port" echo "$steady" "$work/$name-echo.log")
+  runLoad "$port" page "$steady" "$work/$label-page.log"
+  runLoad "$port" echo "$steady" "$work/$label-echo.log"
   # A fault in the middle of a run: a graceful reload, then a worker killed (its
   # requests in flight may fail).
-  withFault() {  # fault command, log name
-    (sleep $((faults / 2)); eval "$1") &
-    helper=$!
-    runLoad "$port" page "$faults" "$work/$name-$2.log"
-    wait "$helper"
-    sleep 1
-  }
-  local reloaded killed
-  reloaded=$(withFault "$reload" reload)
-  killed=$(withFault "killWorker $master" kill)
-  local after
-  after=$(runLoad "$port" page "$faults" "$work/$name-after.log")
-  b=$(badInput "$port")
-
+  (sleep $((faults / 2)); $reload) &
+  helper=$!
+  runLoad "$port" page "$faults" "$work/$label-reload.log"
+  wait "$helper"
+  sleep 1
+  (sleep $((faults / 2)); killWorker "$master") &
+  helper=$!
+  runLoad "$port" page "$faults" "$work/$label-kill.log"
+  wait "$helper"
+  sleep 1
+  runLoad "$port" page "$faults" "$work/$label-after.log"
   workers=$(workersOf "$master")
   # shellcheck disable=SC2086
-  rss1=$(rssOf $workers)
-  for line in "$page" "$echo" "$reloaded" "$killed" "$after"; do
-    line=$(grep '^LOAD ' <<<"$line")
-    [ -n "$line" ] || { failed=$((failed + 1)); continue; }
-    requests=$((requests + $(field "$line" requests)))
-    wrong=$((wrong + $(field "$line" wrong)))
-  done
-  for line in "$page" "$echo" "$after"; do
-    line=$(grep '^LOAD ' <<<"$line")
-    [ -n "$line" ] && failed=$((failed + $(field "$line" failed) + $(field "$line" non2xx)))
-  done
-  # Apache's graceful restart closes a few connections unanswered under load
-  # (a read error at the client, never an answer), with or without these
-  # modules: counted apart. Any answer in that window still has to be right.
-  line=$(grep '^LOAD ' <<<"$reloaded")
-  if [ -n "$line" ]; then
-    if [ "$dropsApart" = 1 ]; then
-      dropped=$(field "$line" failed)
-      failed=$((failed + $(field "$line" non2xx)))
-    else
-      failed=$((failed + $(field "$line" failed) + $(field "$line" non2xx)))
-    fi
-  fi
-  line=$(grep '^LOAD ' <<<"$killed")
-  [ -n "$line" ] && killFailed=$(($(field "$line" failed) + $(field "$line" non2xx)))
-  local findings
-  findings=$(scanLogs "${logs[@]}")
-  failed=$((failed + b + findings))
-  grep -h '^first wrong body' "$work/$name"-*.log | sed -n 1,3p >&2
-
-  local pageLine echoLine
-  pageLine=$(grep '^LOAD ' <<<"$page")
-  echoLine=$(grep '^LOAD ' <<<"$echo")
-  table+=$(printf '\n%-10s %9d %7d %6d %8d %8d %8d %8s %8s %9s %9s %7s %10s' "$name" "$requests" \
-    "$(field "$pageLine" non2xx)" "$wrong" "$killFailed" "$dropped" "$failed" "$(field "$pageLine" p50)" "$(field "$pageLine" p99)" \
-    "$(field "$pageLine" rps)" "$(field "$echoLine" rps)" \
-    "$(awk -v p="$(field "$pageLine" rps)" -v e="$(field "$echoLine" rps)" 'BEGIN { if (e > 0) printf "%.3f", p / e }')" \
-    "$(awk -v a="$rss0" -v b="$rss1" -v n="$requests" 'BEGIN { if (n > 0) printf "%+.0f kB", (b - a) * 10000 / n }')")
-  printf '%s: %d requests, %d wrong, %d failed outside the kill window, %d in it, %d closed unanswered by the graceful restart; workers %d kB after warm-up, %d kB at the end\n' \
-    "$name" "$requests" "$wrong" "$failed" "$killFailed" "$dropped" "$rss0" "$rss1" >&2
-  total=$((total + requests))
-  wrongTotal=$((wrongTotal + wrong))
-  failedTotal=$((failedTotal + failed))
-  ran=$((ran + 1))
+  printf 'answered=1\ndropsApart=%s\nrss0=%s\nrss1=%s\nbadInput=%s\nfindings=%s\n' "$dropsApart" "$rss0" \
+    "$(rssOf $workers)" "$(badInput "$port")" "$(scanLogs "$@")" >"$work/$label.server"
 }
 
 # The table and its expected answers, from the CLI with the same zone as the servers.
@@ -383,8 +335,4 @@ CONF
   esac
 done
 
-printf '\n%-10s %9s %7s %6s %8s %8s %8s %8s %8s %9s %9s %7s %10s' server requests non2xx wrong killwin rldrop failed \
-  p50ms p99ms req/s echo/s ratio rss/10k
-printf '%s\n\n' "$table"
-echo "load: $ran servers, $total requests, $wrongTotal wrong, $failedTotal failed outside the kill window"
-[ "$wrongTotal" -eq 0 ] && [ "$failedTotal" -eq 0 ] && [ "$ran" -eq ${#servers[@]} ]
+php -n "$root/tests/load/report.php" "$work" "${labels[@]}"

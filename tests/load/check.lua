@@ -2,7 +2,7 @@
 -- (LOAD_CASES), in the page's own mode or (LOAD_MODE=echo) the echo page's, and
 -- every 200 response's body is checked against the expected answer of the case
 -- it names. Stops by itself after LOAD_REQUESTS requests per thread. The last
--- line it prints is the run's figures, for load.sh.
+-- line it prints is the run's figures as JSON after "LOAD ", for report.php.
 local cases, pages, echoes = {}, {}, {}
 for line in io.lines(os.getenv("LOAD_CASES")) do
   local query, page, echo = line:match("^([^\t]*)\t([^\t]*)\t([^\t]*)$")
@@ -65,7 +65,7 @@ function done(summary, latency, requests)
   if example ~= "" then
     io.write("first wrong body: ", example, "\n")
   end
-  io.write(string.format("LOAD requests=%d non2xx=%d wrong=%d failed=%d p50=%.2f p99=%.2f rps=%.1f\n",
+  io.write(string.format('LOAD {"requests":%d,"non2xx":%d,"wrong":%d,"failed":%d,"p50":%.2f,"p99":%.2f,"rps":%.1f}\n',
     summary.requests, errors.status, wrongTotal, errors.connect + errors.read + errors.write + errors.timeout,
     latency:percentile(50) / 1000, latency:percentile(99) / 1000, summary.requests / (summary.duration / 1e6)))
 end
