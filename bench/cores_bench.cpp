@@ -10,7 +10,6 @@
 
 #include "amount_words.h"
 #include "date_gap.h"
-#include "utf8_text.h"
 
 namespace {
 
@@ -22,37 +21,33 @@ double AmountWithGroups(int groups, bool cents) {
     return cents ? amount + 0.45 : amount;
 }
 
+// Both encodings: utf8 = 0 for code page 1253, 1 for UTF-8.
+verbasum::Encoding EncodingArg(std::int64_t utf8) {
+    return utf8 != 0 ? verbasum::Encoding::Utf8 : verbasum::Encoding::Cp1253;
+}
+
 void BM_AmountToWords(benchmark::State& state) {
     const double amount = AmountWithGroups(static_cast<int>(state.range(0)), state.range(1) != 0);
+    const verbasum::Encoding encoding = EncodingArg(state.range(2));
     char buf[verbasum::kAmountWordsBufferSize];
     for (auto _ : state) {
-        benchmark::DoNotOptimize(verbasum::AmountToWords(buf, amount, true, true));
+        benchmark::DoNotOptimize(verbasum::AmountToWords(buf, amount, true, true, encoding));
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_AmountToWords)->ArgsProduct({benchmark::CreateDenseRange(1, 14, 1), {0, 1}})->ArgNames({"groups", "cents"});
+BENCHMARK(BM_AmountToWords)
+    ->ArgsProduct({benchmark::CreateDenseRange(1, 14, 1), {0, 1}, {0, 1}})
+    ->ArgNames({"groups", "cents", "utf8"});
 
 void BM_AmountToWords_1234567_89(benchmark::State& state) {
+    const verbasum::Encoding encoding = EncodingArg(state.range(0));
     char buf[verbasum::kAmountWordsBufferSize];
     for (auto _ : state) {
-        benchmark::DoNotOptimize(verbasum::AmountToWords(buf, 1234567.89, true, true));
+        benchmark::DoNotOptimize(verbasum::AmountToWords(buf, 1234567.89, true, true, encoding));
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_AmountToWords_1234567_89);
-
-void BM_Cp1253ToUtf8(benchmark::State& state) {
-    char buf[verbasum::kAmountWordsBufferSize];
-    const std::size_t length = verbasum::AmountToWords(buf, 1234567.89, true, true);
-    char utf8[3 * verbasum::kAmountWordsBufferSize];
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(verbasum::Utf8LengthOfCp1253(buf, length));
-        benchmark::DoNotOptimize(verbasum::Cp1253ToUtf8(buf, length, utf8, sizeof utf8));
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * length));
-}
-BENCHMARK(BM_Cp1253ToUtf8);
+BENCHMARK(BM_AmountToWords_1234567_89)->Arg(0)->Arg(1)->ArgName("utf8");
 
 void BM_ComputeGap(benchmark::State& state) {
     const std::int64_t start = -2143324800;  // 1902-01-31: spans of up to a century stay before 2038

@@ -9,7 +9,6 @@
 
 #include "amount_words.h"
 #include "date_gap.h"
-#include "utf8_text.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) return 2;
@@ -17,22 +16,22 @@ int main(int argc, char** argv) {
     const long calls = std::atol(argv[2]);
     tzset();
     char buf[verbasum::kAmountWordsBufferSize];
-    char utf8[3 * verbasum::kAmountWordsBufferSize];
     calspan::GapYmd gap{};
     std::tm tm{};
     // Warm up the zone and the code paths, so that N = 0 pays the same set-up.
     calspan::BreakDownLocal(0, &tm);
     std::size_t sink = verbasum::AmountToWords(buf, 1.5, true, true);
-    volatile double amount = std::strcmp(which, "AmountToWords(1234567.89)") == 0 ? 1234567.89
+    volatile double amount = std::strcmp(which, "AmountToWords(1234567.89)") == 0 ||
+                                     std::strcmp(which, "AmountToWords UTF-8") == 0
+                                 ? 1234567.89
                              : std::strcmp(which, "AmountToWords(1000)") == 0      ? 1000.0
                                                                                     : 123456789012345.67;
     volatile std::int64_t start = 1264809600, end = 1268611200;  // 2010-01-30 .. 2010-03-15
     for (long i = 0; i < calls; ++i) {
-        if (std::strncmp(which, "AmountToWords", 13) == 0) {
+        if (std::strcmp(which, "AmountToWords UTF-8") == 0) {
+            sink += verbasum::AmountToWords(buf, amount, true, true, verbasum::Encoding::Utf8);
+        } else if (std::strncmp(which, "AmountToWords", 13) == 0) {
             sink += verbasum::AmountToWords(buf, amount, true, true);
-        } else if (std::strcmp(which, "Cp1253ToUtf8") == 0) {
-            const std::size_t n = verbasum::AmountToWords(buf, 1234567.89, true, true);
-            sink += verbasum::Cp1253ToUtf8(buf, n, utf8, sizeof utf8) + verbasum::Utf8LengthOfCp1253(buf, n);
         } else if (std::strcmp(which, "ComputeGap") == 0) {
             sink += static_cast<std::size_t>(calspan::ComputeGap({}, start, end, &gap));
         } else if (std::strcmp(which, "GroupToWords") == 0) {

@@ -14,14 +14,14 @@ count() {  # case, calls
 }
 printf '%-44s %s\n' "function (input)" "instructions per call"
 for c in "AmountToWords(1000)" "AmountToWords(1234567.89)" "AmountToWords(123456789012345.67)" \
-         "Cp1253ToUtf8" "GroupToWords" "ComputeGap"; do
+         "AmountToWords UTF-8" "GroupToWords" "ComputeGap"; do
   base=$(count "$c" 0)
   full=$(count "$c" "$calls")
   label=$c
   case $c in
-    Cp1253ToUtf8) label="Cp1253ToUtf8 (+ AmountToWords 1234567.89)" ;;
+    "AmountToWords UTF-8") label="AmountToWords(1234567.89) in UTF-8" ;;
     GroupToWords) label="GroupToWords(474, 14)" ;;
-    ComputeGap) label="ComputeGap (Days, 2 breakdowns)" ;;
+    ComputeGap) label="ComputeGap (Y/M/D, 2 breakdowns)" ;;
   esac
   printf '%-44s %d\n' "$label" $(( (full - base) / calls ))
 done

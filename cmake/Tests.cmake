@@ -66,8 +66,7 @@ gtest_discover_tests(calspan_unit TEST_PREFIX "unit.calspan." DISCOVERY_TIMEOUT 
 
 add_executable(verbasum_unit
     verbasum/tests/unit/greek_words_test.cpp
-    verbasum/tests/unit/amount_words_test.cpp
-    verbasum/tests/unit/utf8_text_test.cpp)
+    verbasum/tests/unit/amount_words_test.cpp)
 target_link_libraries(verbasum_unit PRIVATE verbasum_core GTest::gtest_main)
 gtest_discover_tests(verbasum_unit TEST_PREFIX "unit.verbasum." DISCOVERY_TIMEOUT 300 DISCOVERY_MODE ${GREEK_DISCOVERY})
 

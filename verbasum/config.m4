@@ -14,5 +14,5 @@ if test "$PHP_VERBASUM" != "no"; then
   dnl multiply-adds, no fast-math); the module exports get_module only; nothing
   dnl in it throws.
   VERBASUM_CXXFLAGS="$VERBASUM_STDCXX -DZEND_ENABLE_STATIC_TSRMLS_CACHE=1 -ffp-contract=off -fno-fast-math -fvisibility=hidden -fvisibility-inlines-hidden -fno-exceptions -fno-rtti"
-  PHP_NEW_EXTENSION([verbasum], [verbasum.cpp amount_words.cpp utf8_text.cpp], [$ext_shared], [], [$VERBASUM_CXXFLAGS], [cxx])
+  PHP_NEW_EXTENSION([verbasum], [verbasum.cpp amount_words.cpp], [$ext_shared], [], [$VERBASUM_CXXFLAGS], [cxx])
 fi

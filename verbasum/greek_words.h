@@ -1,5 +1,6 @@
-// The vocabulary from which amounts are spelled: every word and word piece, in code
-// page 1253 bytes, written here as readable UTF-8 and encoded at compile time.
+// The vocabulary from which amounts are spelled: every word and word piece, written
+// here once as readable UTF-8 and made at compile time into a table in each of the
+// two encodings the module returns, code page 1253 and UTF-8.
 // All spacing of the output comes from the spaces these entries hold.
 #pragma once
 
@@ -10,86 +11,126 @@
 
 namespace verbasum {
 
-// One table entry: its code page 1253 bytes, NUL-terminated, and their count.
+enum class Encoding { Cp1253, Utf8 };
+
+// One table entry: its bytes in encoding E, NUL-terminated, and their count. An
+// entry is 16 or 32 bytes in all, so that the composer moves it whole with a few
+// fixed-size stores and then advances by its length.
+template <Encoding E>
 struct Word {
-    char text[15];
+    static constexpr std::size_t kSize = E == Encoding::Cp1253 ? 16 : 32;
+    char text[kSize - 1];
     std::uint8_t length;
 };
+static_assert(sizeof(Word<Encoding::Cp1253>) == 16 && sizeof(Word<Encoding::Utf8>) == 32);
 
-template <std::size_t N>
-constexpr Word MakeWord(const char (&utf8)[N]) {
-    Word word{};
-    word.length = static_cast<std::uint8_t>(cp1253::Encode(utf8, word.text, sizeof word.text));
+template <Encoding E>
+constexpr Word<E> MakeWord(const char* utf8) {
+    Word<E> word{};
+    if constexpr (E == Encoding::Cp1253) {
+        word.length = static_cast<std::uint8_t>(cp1253::Encode(utf8, word.text, sizeof word.text));
+    } else {
+        std::size_t length = 0;
+        for (; utf8[length] != '\0'; ++length) {
+            if (length + 1 >= sizeof word.text) cp1253::TextTooLongForWord();
+            word.text[length] = utf8[length];
+        }
+        word.length = static_cast<std::uint8_t>(length);
+    }
     return word;
 }
 
 // Unit words, neuter; 10 to 12 are used whole.
-inline constexpr Word g_units[13] = {
-    MakeWord(""),        MakeWord("ΕΝΑ "),   MakeWord("ΔΥΟ "),    MakeWord("ΤΡΙΑ "),   MakeWord("ΤΕΣΣΕΡΑ "),
-    MakeWord("ΠΕΝΤΕ "),  MakeWord("ΕΞΙ "),   MakeWord("ΕΠΤΑ "),   MakeWord("ΟΚΤΩ "),   MakeWord("ΕΝΝΕΑ "),
-    MakeWord("ΔΕΚΑ "),   MakeWord("ΕΝΤΕΚΑ "), MakeWord("ΔΩΔΕΚΑ "),
+inline constexpr const char* kUnits[13] = {
+    "",       "ΕΝΑ ",    "ΔΥΟ ",     "ΤΡΙΑ ",  "ΤΕΣΣΕΡΑ ", "ΠΕΝΤΕ ", "ΕΞΙ ",
+    "ΕΠΤΑ ",  "ΟΚΤΩ ",   "ΕΝΝΕΑ ",   "ΔΕΚΑ ",  "ΕΝΤΕΚΑ ",  "ΔΩΔΕΚΑ ",
 };
 
 // Feminine unit words, for the thousands; only 1, 3 and 4 differ from the neuter.
-inline constexpr Word g_unitsFem[5] = {
-    MakeWord(""), MakeWord("ΜΙΑ "), MakeWord(""), MakeWord("ΤΡΕΙΣ "), MakeWord("ΤΕΣΣΕΡΙΣ "),
-};
+inline constexpr const char* kUnitsFem[5] = {"", "ΜΙΑ ", "", "ΤΡΕΙΣ ", "ΤΕΣΣΕΡΙΣ "};
 
 // Tens words by tens digit. "ΔΕΚΑ" has no trailing space: the unit that follows
 // joins it into one word ("ΔΕΚΑΤΡΙΑ ").
-inline constexpr Word g_tens[10] = {
-    MakeWord(""),          MakeWord("ΔΕΚΑ"),       MakeWord("ΕΙΚΟΣΙ "),  MakeWord("ΤΡΙΑΝΤΑ "),
-    MakeWord("ΣΑΡΑΝΤΑ "),  MakeWord("ΠΕΝΗΝΤΑ "),   MakeWord("ΕΞΗΝΤΑ "),  MakeWord("ΕΒΔΟΜΗΝΤΑ "),
-    MakeWord("ΟΓΔΟΝΤΑ "),  MakeWord("ΕΝΕΝΗΝΤΑ "),
+inline constexpr const char* kTens[10] = {
+    "", "ΔΕΚΑ", "ΕΙΚΟΣΙ ", "ΤΡΙΑΝΤΑ ", "ΣΑΡΑΝΤΑ ", "ΠΕΝΗΝΤΑ ", "ΕΞΗΝΤΑ ", "ΕΒΔΟΜΗΝΤΑ ", "ΟΓΔΟΝΤΑ ", "ΕΝΕΝΗΝΤΑ ",
 };
 
 // Hundreds words by hundreds digit; one hundred has words of its own below.
-inline constexpr Word g_hundreds[10] = {
-    MakeWord(""),            MakeWord("ΕΚΑΤΟ"),       MakeWord("ΔΙΑΚΟΣΙΑ "),   MakeWord("ΤΡΙΑΚΟΣΙΑ "),
-    MakeWord("ΤΕΤΡΑΚΟΣΙΑ "), MakeWord("ΠΕΝΤΑΚΟΣΙΑ "), MakeWord("ΕΞΑΚΟΣΙΑ "),   MakeWord("ΕΠΤΑΚΟΣΙΑ "),
-    MakeWord("ΟΚΤΑΚΟΣΙΑ "),  MakeWord("ΕΝΝΙΑΚΟΣΙΑ "),
+inline constexpr const char* kHundreds[10] = {
+    "",          "ΕΚΑΤΟ",     "ΔΙΑΚΟΣΙΑ ",  "ΤΡΙΑΚΟΣΙΑ ", "ΤΕΤΡΑΚΟΣΙΑ ",
+    "ΠΕΝΤΑΚΟΣΙΑ ", "ΕΞΑΚΟΣΙΑ ", "ΕΠΤΑΚΟΣΙΑ ", "ΟΚΤΑΚΟΣΙΑ ", "ΕΝΝΙΑΚΟΣΙΑ ",
 };
 
-inline constexpr Word g_hundredsFem[10] = {
-    MakeWord(""),             MakeWord("ΕΚΑΤΟ"),        MakeWord("ΔΙΑΚΟΣΙΕΣ "),   MakeWord("ΤΡΙΑΚΟΣΙΕΣ "),
-    MakeWord("ΤΕΤΡΑΚΟΣΙΕΣ "), MakeWord("ΠΕΝΤΑΚΟΣΙΕΣ "), MakeWord("ΕΞΑΚΟΣΙΕΣ "),   MakeWord("ΕΠΤΑΚΟΣΙΕΣ "),
-    MakeWord("ΟΚΤΑΚΟΣΙΕΣ "),  MakeWord("ΕΝΝΙΑΚΟΣΙΕΣ "),
+inline constexpr const char* kHundredsFem[10] = {
+    "",            "ΕΚΑΤΟ",      "ΔΙΑΚΟΣΙΕΣ ",  "ΤΡΙΑΚΟΣΙΕΣ ", "ΤΕΤΡΑΚΟΣΙΕΣ ",
+    "ΠΕΝΤΑΚΟΣΙΕΣ ", "ΕΞΑΚΟΣΙΕΣ ", "ΕΠΤΑΚΟΣΙΕΣ ", "ΟΚΤΑΚΟΣΙΕΣ ", "ΕΝΝΙΑΚΟΣΙΕΣ ",
 };
 
 // Group words by group index: 0 cents, 1 euros, 2 thousands, 3 the stem of the
 // million words; 4 and up the multiplier prefixes set before that stem.
 inline constexpr int kMaxGroupIndex = 14;
-inline constexpr Word g_groupNames[kMaxGroupIndex + 1] = {
-    MakeWord("ΛΕΠΤΑ"),      // cents
-    MakeWord("ΕΥΡΩ"),       // euros
-    MakeWord("ΧΙΛΙΑΔΕΣ "),  // 10^3
-    MakeWord("ΕΚΑΤΟΜΜΥΡΙ"), // 10^6
-    MakeWord("ΔΙΣ"),        // 10^9
-    MakeWord("ΤΡΙΣ"),       // 10^12
-    MakeWord("ΤΕΤΡΑ"),      // 10^15
-    MakeWord("ΠΕΝΤΑ"),      // 10^18
-    MakeWord("ΕΞΑ"),        // 10^21
-    MakeWord("ΕΠΤΑ"),       // 10^24
-    MakeWord("ΟΚΤΑ"),       // 10^27
-    MakeWord("ΕΝΝΕΑ"),      // 10^30
-    MakeWord("ΔΕΚΑ"),       // 10^33
-    MakeWord("ΕΝΔΕΚΑ"),     // 10^36
-    MakeWord("ΔΩΔΕΚΑ"),     // 10^39
+inline constexpr const char* kGroupNames[kMaxGroupIndex + 1] = {
+    "ΛΕΠΤΑ",       // cents
+    "ΕΥΡΩ",        // euros
+    "ΧΙΛΙΑΔΕΣ ",   // 10^3
+    "ΕΚΑΤΟΜΜΥΡΙ",  // 10^6
+    "ΔΙΣ",         // 10^9
+    "ΤΡΙΣ",        // 10^12
+    "ΤΕΤΡΑ",       // 10^15
+    "ΠΕΝΤΑ",       // 10^18
+    "ΕΞΑ",         // 10^21
+    "ΕΠΤΑ",        // 10^24
+    "ΟΚΤΑ",        // 10^27
+    "ΕΝΝΕΑ",       // 10^30
+    "ΔΕΚΑ",        // 10^33
+    "ΕΝΔΕΚΑ",      // 10^36
+    "ΔΩΔΕΚΑ",      // 10^39
 };
 
-inline constexpr Word g_strOneCent = MakeWord("ΛΕΠΤΟ");
-inline constexpr Word g_strOneHundred = MakeWord("ΕΚΑΤΟ ");
-inline constexpr Word g_strHundredPrefix = MakeWord("ΕΚΑΤΟΝ ");
-inline constexpr Word g_strOneThousand = MakeWord("ΧΙΛΙΑ ");
-inline constexpr Word g_strTimes = MakeWord("ΚΙΣ ");
-// Latin capitals, not Greek: callers have always received these ASCII bytes.
-inline constexpr Word g_strMinus = MakeWord("MEION ");
-inline constexpr Word g_strZero = MakeWord("ΜΗΔΕΝ ");
-inline constexpr Word g_strAnd = MakeWord(" ΚΑΙ ");
-inline constexpr Word g_strEndOne = MakeWord("Ο ");
-inline constexpr Word g_strEndMany = MakeWord("Α ");
+// The whole vocabulary in one encoding.
+template <Encoding E>
+struct Vocabulary {
+    Word<E> units[13];
+    Word<E> unitsFem[5];
+    Word<E> tens[10];
+    Word<E> hundreds[10];
+    Word<E> hundredsFem[10];
+    Word<E> groupNames[kMaxGroupIndex + 1];
+    Word<E> oneCent = MakeWord<E>("ΛΕΠΤΟ");
+    Word<E> oneHundred = MakeWord<E>("ΕΚΑΤΟ ");
+    Word<E> hundredPrefix = MakeWord<E>("ΕΚΑΤΟΝ ");
+    Word<E> oneThousand = MakeWord<E>("ΧΙΛΙΑ ");
+    Word<E> times = MakeWord<E>("ΚΙΣ ");
+    // Latin capitals, not Greek: callers have always received these ASCII bytes.
+    Word<E> minus = MakeWord<E>("MEION ");
+    Word<E> zero = MakeWord<E>("ΜΗΔΕΝ ");
+    Word<E> conjunction = MakeWord<E>(" ΚΑΙ ");
+    Word<E> endOne = MakeWord<E>("Ο ");
+    Word<E> endMany = MakeWord<E>("Α ");
+};
+
+template <Encoding E, std::size_t N>
+constexpr void MakeWords(const char* const (&utf8)[N], Word<E> (&out)[N]) {
+    for (std::size_t i = 0; i < N; ++i) out[i] = MakeWord<E>(utf8[i]);
+}
+
+template <Encoding E>
+constexpr Vocabulary<E> MakeVocabulary() {
+    Vocabulary<E> words{};
+    MakeWords(kUnits, words.units);
+    MakeWords(kUnitsFem, words.unitsFem);
+    MakeWords(kTens, words.tens);
+    MakeWords(kHundreds, words.hundreds);
+    MakeWords(kHundredsFem, words.hundredsFem);
+    MakeWords(kGroupNames, words.groupNames);
+    return words;
+}
+
+template <Encoding E>
+inline constexpr Vocabulary<E> g_words = MakeVocabulary<E>();
 
 // The text given instead of words for an amount that cannot be spelled.
-inline constexpr auto g_msgBadNumber = cp1253::FromUtf8("ΜΗ ΑΠΟΔΕΚΤΟΣ ΑΡΙΘΜΟΣ");
+inline constexpr char kBadNumberUtf8[] = "ΜΗ ΑΠΟΔΕΚΤΟΣ ΑΡΙΘΜΟΣ";
+inline constexpr auto g_msgBadNumber = cp1253::FromUtf8(kBadNumberUtf8);
 
 }  // namespace verbasum

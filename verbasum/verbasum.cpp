@@ -14,19 +14,15 @@ extern "C" {
 #include "verbasum_arginfo.h"
 
 #include "amount_words.h"
-#include "utf8_text.h"
 
 namespace {
 
-enum class Encoding { Cp1253, Utf8 };
+using verbasum::Encoding;
 
 // The text of an amount as a PHP string of exactly its length.
 zend_string* NewAmountWords(double amount, bool showZero, bool showCurrency, Encoding encoding) {
     char text[verbasum::kAmountWordsBufferSize];
-    const std::size_t length = verbasum::AmountToWords(text, amount, showZero, showCurrency);
-    if (encoding == Encoding::Cp1253) return zend_string_init(text, length, 0);
-    char utf8[3 * verbasum::kAmountWordsBufferSize];
-    return zend_string_init(utf8, verbasum::Cp1253ToUtf8(text, length, utf8, sizeof utf8), 0);
+    return zend_string_init(text, verbasum::AmountToWords(text, amount, showZero, showCurrency, encoding), 0);
 }
 
 void ReturnAmountWords(Encoding encoding, INTERNAL_FUNCTION_PARAMETERS) {

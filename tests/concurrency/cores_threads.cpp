@@ -10,7 +10,6 @@
 
 #include "amount_words.h"
 #include "date_gap.h"
-#include "utf8_text.h"
 
 namespace {
 
@@ -29,7 +28,7 @@ std::uint64_t Run() {
     std::uint64_t hash = 1469598103934665603ULL;
     std::uint64_t x = 88172645463325252ULL;  // xorshift: the same sequence on every thread
     char text[verbasum::kAmountWordsBufferSize];
-    char utf8[3 * verbasum::kAmountWordsBufferSize];
+    char utf8[verbasum::kAmountWordsBufferSize];
     for (int i = 0; i < kCallsPerThread / 2; ++i) {
         x ^= x << 13;
         x ^= x >> 7;
@@ -38,7 +37,7 @@ std::uint64_t Run() {
                               (i % 5 == 0 ? -1.0 : 1.0);
         const std::size_t length = verbasum::AmountToWords(text, amount, i % 2 == 0, i % 7 != 0);
         hash = Mix(hash, text, length);
-        hash = Mix(hash, utf8, verbasum::Cp1253ToUtf8(text, length, utf8, sizeof utf8));
+        hash = Mix(hash, utf8, verbasum::AmountToWords(utf8, amount, i % 2 == 0, i % 7 != 0, verbasum::Encoding::Utf8));
 
         const auto start = static_cast<std::int64_t>(x % 8000000000ULL) - 2000000000;
         const auto end = start + static_cast<std::int64_t>((x >> 20) % 3000000000ULL);

@@ -1,5 +1,5 @@
-// Fuzz target for the composer and the converter: any 8 bytes as a double, any
-// flags, and the rest of the input as raw code page 1253 text.
+// Fuzz target for the composer: any 8 bytes as a double and any flags, in both
+// encodings.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -11,19 +11,20 @@
 
 #include "amount_words.h"
 #include "greek_words.h"
-#include "utf8_text.h"
 
 namespace {
 
 using namespace verbasum;
+using Word1253 = Word<Encoding::Cp1253>;
+constexpr const Vocabulary<Encoding::Cp1253>& w = g_words<Encoding::Cp1253>;
 
 void Fail(const char* what, const std::string& text) {
     std::fprintf(stderr, "%s: [%s] (%zu bytes)\n", what, text.c_str(), text.size());
     std::abort();
 }
 
-std::string Trim(const Word& w) {
-    std::string s(w.text, w.length);
+std::string Trim(const Word1253& word) {
+    std::string s(word.text, word.length);
     while (!s.empty() && s.back() == ' ') s.pop_back();
     while (!s.empty() && s.front() == ' ') s.erase(0, 1);
     return s;
@@ -33,24 +34,24 @@ std::string Trim(const Word& w) {
 // renderer joins from two or three of them.
 std::set<std::string> AllowedWords() {
     std::set<std::string> words;
-    for (const Word& w : g_units) words.insert(Trim(w));
-    for (const Word& w : g_unitsFem) words.insert(Trim(w));
-    for (const Word& w : g_tens) words.insert(Trim(w));
-    for (const Word& w : g_hundreds) words.insert(Trim(w));
-    for (const Word& w : g_hundredsFem) words.insert(Trim(w));
-    for (int unit = 3; unit <= 9; ++unit) words.insert(Trim(g_tens[1]) + Trim(g_units[unit]));
-    for (int unit : {3, 4}) words.insert(Trim(g_tens[1]) + Trim(g_unitsFem[unit]));
-    for (const Word* w : {&g_strOneCent, &g_strOneHundred, &g_strHundredPrefix, &g_strOneThousand, &g_strMinus,
-                          &g_strZero, &g_strAnd}) {
-        words.insert(Trim(*w));
+    for (const Word1253& word : w.units) words.insert(Trim(word));
+    for (const Word1253& word : w.unitsFem) words.insert(Trim(word));
+    for (const Word1253& word : w.tens) words.insert(Trim(word));
+    for (const Word1253& word : w.hundreds) words.insert(Trim(word));
+    for (const Word1253& word : w.hundredsFem) words.insert(Trim(word));
+    for (int unit = 3; unit <= 9; ++unit) words.insert(Trim(w.tens[1]) + Trim(w.units[unit]));
+    for (int unit : {3, 4}) words.insert(Trim(w.tens[1]) + Trim(w.unitsFem[unit]));
+    for (const Word1253* word : {&w.oneCent, &w.oneHundred, &w.hundredPrefix, &w.oneThousand, &w.minus, &w.zero,
+                                 &w.conjunction}) {
+        words.insert(Trim(*word));
     }
-    for (int i = 0; i <= 2; ++i) words.insert(Trim(g_groupNames[i]));
-    const std::string stem = Trim(g_groupNames[3]);
-    for (const Word* end : {&g_strEndOne, &g_strEndMany}) {
+    for (int i = 0; i <= 2; ++i) words.insert(Trim(w.groupNames[i]));
+    const std::string stem = Trim(w.groupNames[3]);
+    for (const Word1253* end : {&w.endOne, &w.endMany}) {
         words.insert(stem + Trim(*end));
-        for (int i = 4; i <= 5; ++i) words.insert(Trim(g_groupNames[i]) + stem + Trim(*end));
+        for (int i = 4; i <= 5; ++i) words.insert(Trim(w.groupNames[i]) + stem + Trim(*end));
     }
-    for (int i = 6; i <= kMaxGroupIndex; ++i) words.insert(Trim(g_groupNames[i]) + Trim(g_strTimes));
+    for (int i = 6; i <= kMaxGroupIndex; ++i) words.insert(Trim(w.groupNames[i]) + Trim(w.times));
     words.erase("");
     return words;
 }
@@ -91,19 +92,11 @@ bool Utf8BackToCp1253(const char* s, std::size_t n, std::string* out) {
     return true;
 }
 
-void CheckRoundTrip(const char* text, std::size_t length) {
-    char utf8[3 * kAmountWordsBufferSize + 1];
-    const std::size_t expected = Utf8LengthOfCp1253(text, length);
-    if (expected > sizeof utf8) return;
-    const std::size_t written = Cp1253ToUtf8(text, length, utf8, expected);
-    if (written != expected) Fail("UTF-8 length differs from its forecast", std::string(text, length));
+// The UTF-8 text is valid UTF-8 that decodes back to the code page 1253 text.
+void CheckUtf8(const std::string& cp1253, const char* utf8, std::size_t length) {
     std::string back;
-    if (!Utf8BackToCp1253(utf8, written, &back)) Fail("converter wrote invalid UTF-8", std::string(text, length));
-    for (std::size_t i = 0; i < length; ++i) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        const bool undefined = b >= 0x80 && cp1253::kHighHalf[b - 0x80] == 0;
-        if (back[i] != (undefined ? '?' : text[i])) Fail("UTF-8 does not decode back", std::string(text, length));
-    }
+    if (!Utf8BackToCp1253(utf8, length, &back)) Fail("invalid UTF-8", std::string(utf8, length));
+    if (back != cp1253) Fail("UTF-8 text is not the code page text", std::string(utf8, length));
 }
 
 }  // namespace
@@ -131,14 +124,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (end == std::string::npos) end = length;
             const std::string word = text.substr(start, end - start);
             if (!word.empty() && Allowed().count(word) == 0) Fail("word not from the tables", text);
-            if (!showCurrency && (word == Trim(g_groupNames[0]) || word == Trim(g_groupNames[1]) ||
-                                  word == Trim(g_strOneCent))) {
+            if (!showCurrency && (word == Trim(w.groupNames[0]) || word == Trim(w.groupNames[1]) ||
+                                  word == Trim(w.oneCent))) {
                 Fail("currency word with showCurrency clear", text);
             }
             start = end + 1;
         }
     }
-    CheckRoundTrip(buf, length);
-    CheckRoundTrip(reinterpret_cast<const char*>(data + 9), std::min<std::size_t>(size - 9, kAmountWordsBufferSize));
+    char utf8[kAmountWordsBufferSize];
+    const std::size_t utf8Length = AmountToWords(utf8, amount, showZero, showCurrency, Encoding::Utf8);
+    if (std::strlen(utf8) != utf8Length) Fail("UTF-8 length and NUL disagree", std::string(utf8, utf8Length));
+    CheckUtf8(text, utf8, utf8Length);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -12,17 +13,20 @@
 namespace {
 
 using testing_cp1253::ToCp1253;
+using verbasum::Encoding;
 
-std::string Group(int value, int groupIndex, bool showCurrency) {
-    char dst[64];
-    const std::size_t length = verbasum::GroupToWords(value, groupIndex, showCurrency, dst);
+// The buffers are exactly the sizes the header promises, so that the sanitizers
+// catch a store past them.
+std::string Group(int value, int groupIndex, bool showCurrency, Encoding encoding = Encoding::Cp1253) {
+    char dst[verbasum::kGroupWordsBufferSize];
+    const std::size_t length = verbasum::GroupToWords(value, groupIndex, showCurrency, dst, encoding);
     EXPECT_EQ(dst[length], '\0');
     return std::string(dst, length);
 }
 
-std::string Words(double amount, bool showZero = true, bool showCurrency = true) {
+std::string Words(double amount, bool showZero = true, bool showCurrency = true, Encoding encoding = Encoding::Cp1253) {
     char buf[verbasum::kAmountWordsBufferSize];
-    const std::size_t length = verbasum::AmountToWords(buf, amount, showZero, showCurrency);
+    const std::size_t length = verbasum::AmountToWords(buf, amount, showZero, showCurrency, encoding);
     EXPECT_EQ(buf[length], '\0');
     return std::string(buf, length);
 }
@@ -90,15 +94,22 @@ TEST(GroupToWords, GendersHundredsAndGroupWords) {
     for (const GroupCase& c : kCases) {
         SCOPED_TRACE(std::to_string(c.value) + " in group " + std::to_string(c.groupIndex) + ": " + c.utf8);
         EXPECT_EQ(Group(c.value, c.groupIndex, c.showCurrency), ToCp1253(c.utf8));
+        EXPECT_EQ(Group(c.value, c.groupIndex, c.showCurrency, Encoding::Utf8), c.utf8);
     }
 }
 
-TEST(GroupToWords, LongestTextFitsFiftyTwoBytes) {
+TEST(GroupToWords, LongestTextLeavesRoomForAWholeEntry) {
     std::size_t longest = 0;
+    std::size_t longestUtf8 = 0;
     for (int groupIndex = 0; groupIndex <= verbasum::kMaxGroupIndex; ++groupIndex) {
-        for (int value = 0; value <= 999; ++value) longest = std::max(longest, Group(value, groupIndex, true).size());
+        for (int value = 0; value <= 999; ++value) {
+            longest = std::max(longest, Group(value, groupIndex, true).size());
+            longestUtf8 = std::max(longestUtf8, Group(value, groupIndex, true, Encoding::Utf8).size());
+        }
     }
     EXPECT_EQ(longest, 51u);
+    EXPECT_EQ(longestUtf8, 97u);
+    EXPECT_LE(longestUtf8 + 1 + sizeof(verbasum::Word<Encoding::Utf8>), verbasum::kGroupWordsBufferSize);
 }
 
 struct AmountCase {
@@ -180,6 +191,26 @@ TEST(AmountToWords, SignsCentsEurosAndFlags) {
         SCOPED_TRACE(std::to_string(c.amount) + (c.showZero ? " zero" : "") + (c.showCurrency ? " currency" : "") +
                      ": " + c.utf8);
         EXPECT_EQ(Words(c.amount, c.showZero, c.showCurrency), ToCp1253(c.utf8));
+        EXPECT_EQ(Words(c.amount, c.showZero, c.showCurrency, Encoding::Utf8), c.utf8);
+    }
+}
+
+TEST(AmountToWords, Utf8IsTheCodePageTextConverted) {
+    // Amounts of every size, signs, cents and flags: the UTF-8 text is byte for
+    // byte what converting the code page 1253 text gives.
+    std::uint64_t state = 0x2545F4914F6CDD1DULL;
+    for (int i = 0; i < 200000; ++i) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        const int digits = static_cast<int>(state % 44);
+        const double amount = static_cast<double>(state >> 11) / 9007199254740992.0 * std::pow(10.0, digits - 2) *
+                              ((state & 0x400) != 0 ? -1 : 1);
+        const bool showZero = (state & 0x100) != 0;
+        const bool showCurrency = (state & 0x200) != 0;
+        const std::string cp1253 = Words(amount, showZero, showCurrency);
+        ASSERT_EQ(Words(amount, showZero, showCurrency, Encoding::Utf8), testing_cp1253::Iconv("CP1253", "UTF-8", cp1253))
+            << amount;
     }
 }
 
@@ -201,6 +232,8 @@ TEST(AmountToWords, RangeEndsJustBelowTheFifteenthGroup) {
         const std::string text = Words(amount);
         EXPECT_NE(text, kBadNumber);
         EXPECT_LE(text.size(), 357u);
+        EXPECT_LE(Words(amount, true, true, Encoding::Utf8).size() + 1 + sizeof(verbasum::Word<Encoding::Utf8>),
+                  verbasum::kAmountWordsBufferSize);
         const std::string euro = ToCp1253("ΕΥΡΩ");
         EXPECT_EQ(text.substr(text.size() - euro.size()), euro);
     }
