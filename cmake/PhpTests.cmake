@@ -79,12 +79,15 @@ if(zts AND EXISTS "${PHP_INCLUDE_DIR}/sapi/embed/php_embed.h")
   set_tests_properties(embed.threads PROPERTIES FIXTURES_REQUIRED "calspan.so;verbasum.so")
 endif()
 
-# config.w32, which no machine here builds, names the sources config.m4 names.
+# config.w32, which no machine here builds, names the sources config.m4 names; the
+# Windows release workflow, which runs only on GitHub, is a valid workflow.
 add_test(NAME packaging.sources COMMAND bash "${PROJECT_SOURCE_DIR}/tests/packaging/source_lists.sh")
+add_test(NAME packaging.workflow COMMAND bash "${PROJECT_SOURCE_DIR}/tests/packaging/workflow.sh"
+         "${PROJECT_SOURCE_DIR}/calspan" "${PROJECT_SOURCE_DIR}/verbasum")
 
 # The committed arginfo headers are what gen_stub.php makes of the stubs. The
 # generator runs on the distribution's PHP, which has the tokenizer it needs.
-find_program(GENSTUB_PHP NAMES php8.2 php NO_CACHE)
+find_program(GENSTUB_PHP NAMES php NO_CACHE PATHS /usr/bin NO_DEFAULT_PATH)
 if(GENSTUB_PHP)
   add_test(NAME "arginfo.current"
            COMMAND bash "${PROJECT_SOURCE_DIR}/scripts/gen-arginfo.sh" --check "${GENSTUB_PHP}")

@@ -2,8 +2,8 @@
 # Regenerates the committed arginfo headers from the modules' stubs with PHP's
 # gen_stub.php, or with --check verifies that they are current.
 #   gen-arginfo.sh [--check] [php] [gen_stub.php]
-# gen_stub.php needs PHP-Parser 4 only when a stub has changed; Debian's
-# php-parser package provides it.
+# gen_stub.php needs PHP-Parser (the version it names) to regenerate; Debian's
+# php-parser package provides it, linked where gen_stub.php would download it.
 set -euo pipefail
 check=0
 if [ "${1:-}" = --check ]; then check=1; shift; fi
@@ -13,9 +13,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 tool=$(mktemp -d)
 trap 'rm -rf "$tool"' EXIT
 cp "$genStub" "$tool/gen_stub.php"
-if [ -d /usr/share/php/PhpParser ]; then
-  mkdir -p "$tool/PHP-Parser-4.15.1"
-  ln -s /usr/share/php "$tool/PHP-Parser-4.15.1/lib"
+parserVersion=$(sed -n 's/^ *\$version = "\([0-9.]*\)";$/\1/p' "$genStub" | head -n 1)
+if [ -d /usr/share/php/PhpParser ] && [ -n "$parserVersion" ]; then
+  mkdir -p "$tool/PHP-Parser-$parserVersion"
+  ln -s /usr/share/php "$tool/PHP-Parser-$parserVersion/lib"
 fi
 status=0
 for stub in "$root"/calspan/calspan.stub.php "$root"/verbasum/verbasum.stub.php; do

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Both modules inside real servers under concurrent load, with graceful reloads
 # and killed workers:
-#   nginx + php-fpm 8.2        pm = static, 4 workers recycled every 3,000 requests
+#   nginx + php-fpm            the system's PHP (the one php-config names); pm =
+#                              static, 4 workers recycled every 3,000 requests
 #                              (20,000 without --short), the zone from the pool's env[TZ]
-#   Apache prefork + mod_php   Debian's libapache2-mod-php8.2, TZ in Apache's env
+#   Apache prefork + mod_php   Debian's mod_php of the same PHP, TZ in Apache's env
 #   Apache worker + ZTS PHP    2 processes x 25 threads, a thread-safe PHP built as
 #                              an Apache module (build-zts-php.sh apache), the zone
 #                              from date.timezone with calspan.use_php_timezone.
@@ -36,6 +37,8 @@ scale=${LOAD_SCALE:-1}
 zone=Europe/Athens
 
 bash "$root/scripts/setup.sh" build load >&2 || exit 1
+# The system's PHP, whose php-fpm and Apache module serve the NTS servers.
+phpVersion=$(php-config --version | cut -d. -f1,2)
 work=$(mktemp -d "${TMPDIR:-/tmp}/greek-load.XXXXXX")
 chmod 755 "$work"
 pids=()
@@ -199,7 +202,7 @@ cp "$root/tests/load/page.php" "$root/tests/load/render.inc" "$work/"
 mkdir -p "$work/www"
 cp "$root/tests/load/page.php" "$root/tests/load/render.inc" "$work/www/"
 nts=$(buildModules php-config nts) || exit 1
-TZ=$zone php -n -d "extension=$nts/calspan.so" -d "extension=$nts/verbasum.so" "$root/tests/load/cases.php" 1000 >"$work/cases.tsv" || exit 1
+TZ=$zone "$(php-config --php-binary)" -n -d "extension=$nts/calspan.so" -d "extension=$nts/verbasum.so" "$root/tests/load/cases.php" 1000 >"$work/cases.tsv" || exit 1
 
 for server in "${servers[@]}"; do
   dir=$work/$server
@@ -253,7 +256,7 @@ CONF
       asRoot=()
       [ "$(id -u)" -eq 0 ] && asRoot=(-R)
       # php-fpm's environment: no TZ of its own, the machine's zone until the pool sets one.
-      env -u TZ PHP_INI_SCAN_DIR= php-fpm8.2 -F -c "$dir/php.ini" -y "$dir/fpm.conf" "${asRoot[@]}" >"$dir/fpm.out" 2>&1 &
+      env -u TZ PHP_INI_SCAN_DIR= "php-fpm$phpVersion" -F -c "$dir/php.ini" -y "$dir/fpm.conf" "${asRoot[@]}" >"$dir/fpm.out" 2>&1 &
       pids+=($!)
       fpmPid=$!
       for _ in $(seq 1 50); do [ -S "$dir/fpm.sock" ] && break; sleep 0.1; done
@@ -271,7 +274,7 @@ MaxSpareServers 80
 ServerLimit 80
 MaxRequestWorkers 80
 MaxConnectionsPerChild 0"
-        phpModule=/usr/lib/apache2/modules/libphp8.2.so
+        phpModule=/usr/lib/apache2/modules/libphp$phpVersion.so
         tz=(TZ=$zone)
       else
         ztsConfig=$(bash "$root/scripts/build-zts-php.sh" apache | tail -n 1) || exit 1

@@ -4,33 +4,42 @@
 #   setup.sh [build] [test] ...   (default: build)
 set -euo pipefail
 
+# The PHP the packages go with (PHP below): the Debian PHP whose php-config
+# builds the modules (PHP_CONFIG, else php-config on PATH), as php8.4-fpm goes
+# with php8.4-dev; with none yet, the distribution's default PHP through Debian's
+# version-less packages (php-cli, php-dev, php-fpm, ...).
+phpConfig=$(command -v "${PHP_CONFIG:-php-config}" 2>/dev/null || true)
+otherPhp=0
+case $phpConfig in
+  "") php=php ;;
+  /usr/bin/php-config*) php=php$("$phpConfig" --version | cut -d. -f1,2) ;;
+  *)
+    # A PHP of its own prefix (a thread-safe build): nothing of Debian's for it,
+    # the default PHP for the rest.
+    otherPhp=1
+    php=php
+    default=$(command -v /usr/bin/php-config || true)
+    [ -n "$default" ] && php=php$("$default" --version | cut -d. -f1,2)
+    ;;
+esac
+
 declare -A groups=(
-  [build]="g++ cmake make php8.2-cli php8.2-dev"
-  [test]="g++ cmake make php8.2-cli php8.2-dev php-parser libgtest-dev tzdata binutils composer php-pear util-linux"
+  [build]="g++ make $php-cli $php-dev"
+  [test]="g++ cmake make $php-cli $php-dev php-parser libgtest-dev tzdata binutils composer php-pear util-linux git nodejs npm"
   [zts]="dpkg-dev build-essential autoconf bison re2c pkg-config libtool"
-  [hardening]="clang libclang-rt-14-dev valgrind"
+  [hardening]="clang libclang-rt-dev valgrind"
   [browser]="chromium"
   [apache-zts]="apache2 apache2-dev"
-  [load]="nginx php8.2-fpm apache2 libapache2-mod-php8.2 wrk curl perl procps"
+  [load]="nginx $php-fpm apache2 libapache2-mod-$php wrk curl perl procps"
   [windows]="cmake make g++-mingw-w64-x86-64-posix googletest wine64"
-  [packages]="dpkg-dev debhelper dh-php php8.2-dev php8.2-cli lintian debootstrap git tar"
-  [bench]="php8.2-intl libbenchmark-dev valgrind"
+  [packages]="dpkg-dev debhelper dh-php $php-dev $php-cli lintian debootstrap git tar"
+  [versions]="debootstrap git tar"
+  [bench]="$php-intl cmake libbenchmark-dev valgrind"
 )
 
 if ! command -v dpkg-query >/dev/null; then
   echo "setup.sh: no dpkg here, so the packages cannot be checked; the build names what it misses" >&2
   exit 0
-fi
-
-# With PHP_CONFIG naming a PHP other than Debian's packaged one, Debian's PHP
-# packages are not needed.
-otherPhp=0
-if [ -n "${PHP_CONFIG:-}" ]; then
-  phpConfigPath=$(command -v "$PHP_CONFIG" || true)
-  case $phpConfigPath in
-    /usr/bin/php-config*) ;;
-    *) otherPhp=1 ;;
-  esac
 fi
 
 wanted=()
@@ -41,7 +50,7 @@ for group in "${@:-build}"; do
   fi
   read -r -a packages <<<"${groups[$group]}"
   for package in "${packages[@]}"; do
-    [ "$otherPhp" = 1 ] && case $package in php8.2-cli | php8.2-dev) continue ;; esac
+    [ "$otherPhp" = 1 ] && case $package in "$php-cli" | "$php-dev") continue ;; esac
     wanted+=("$package")
   done
 done
