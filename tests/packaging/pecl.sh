@@ -16,7 +16,14 @@ cp -RL "$module" "$work/src"
 tarball=$(sed -n 's/^Package \(.*\.tgz\) done$/\1/p' "$work/package.log")
 base=${tarball%.tgz}
 listed=$(tar tzf "$work/src/$tarball" | sed -n "s|^$base/||p" | sort)
-wanted=$(cd "$module" && git ls-files . | grep -vE '^(tests/(unit|fuzz)/|composer\.json$|package\.xml$)' | sort)
+# The module's files: git's list in a clone, the folder's own files in a release
+# archive (no .git), less what only the repository needs.
+if git -C "$module" rev-parse --git-dir >/dev/null 2>&1; then
+  files=$(cd "$module" && git ls-files .)
+else
+  files=$(cd "$module" && find . -type f -o -type l | sed 's|^\./||')
+fi
+wanted=$(grep -vE '^(tests/(unit|fuzz)/|\.github/|composer\.json$|package\.xml$)' <<<"$files" | sort)
 if [ "$listed" != "$wanted" ]; then
   echo "the tarball and the module folder differ:"
   diff <(echo "$wanted") <(echo "$listed") || true
