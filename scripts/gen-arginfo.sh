@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates the committed arginfo headers from the modules' stubs with PHP's
-# gen_stub.php, or with --check verifies that they are current.
+# gen_stub.php, or with --check verifies that they are current. Regenerate with
+# the oldest PHP supported (8.2): its header serves every later PHP too.
 #   gen-arginfo.sh [--check] [php] [gen_stub.php]
 # gen_stub.php needs PHP-Parser (the version it names) to regenerate; Debian's
 # php-parser package provides it, linked where gen_stub.php would download it.
@@ -28,7 +29,9 @@ for stub in "$root"/calspan/calspan.stub.php "$root"/verbasum/verbasum.stub.php;
   [ -f "$header" ] && cp "$header" "$work/"
   "$php" "$tool/gen_stub.php" -f "$work/$(basename "$stub")" >/dev/null
   if [ "$check" = 1 ]; then
-    if ! cmp -s "$header" "$work/$(basename "$header")"; then
+    # gen_stub.php of PHP 8.3 and later writes the same header with fewer blank
+    # lines: the committed one (8.2's) serves every PHP, blank lines aside.
+    if ! diff -q -B "$header" "$work/$(basename "$header")" >/dev/null; then
       echo "$(basename "$header") is not what gen_stub.php makes of $(basename "$stub"); run scripts/gen-arginfo.sh"
       status=1
     fi
