@@ -29,9 +29,12 @@ for stub in "$root"/calspan/calspan.stub.php "$root"/verbasum/verbasum.stub.php;
   [ -f "$header" ] && cp "$header" "$work/"
   "$php" "$tool/gen_stub.php" -f "$work/$(basename "$stub")" >/dev/null
   if [ "$check" = 1 ]; then
-    # gen_stub.php of PHP 8.3 and later writes the same header with fewer blank
-    # lines: the committed one (8.2's) serves every PHP, blank lines aside.
-    if ! diff -q -B "$header" "$work/$(basename "$header")" >/dev/null; then
+    # gen_stub.php of later PHPs writes the same code with fewer blank lines and
+    # its own wording of the first comment line: the committed header (8.2's)
+    # serves every PHP, those aside. The stub's hash still has to match.
+    sed '1{/^\/\* This is a generated file/d}' "$header" >"$work/committed"
+    sed '1{/^\/\* This is a generated file/d}' "$work/$(basename "$header")" >"$work/generated"
+    if ! diff -q -B "$work/committed" "$work/generated" >/dev/null; then
       echo "$(basename "$header") is not what gen_stub.php makes of $(basename "$stub"); run scripts/gen-arginfo.sh"
       status=1
     fi
