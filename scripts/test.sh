@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The whole test suite. Installs what it needs (as root), builds, and runs each
 # stage; exits non-zero when any stage fails.
-#   test.sh [stage...]     stages: main zts sanitizers threads windows load packages (default: all)
+#   test.sh [stage...]     stages: main zts sanitizers threads windows load packages versions (default: all)
 #
 #   main        the distribution's PHP: unit tests; each module built with phpize
 #               (make test, make install staged), its .phpt under valgrind,
@@ -18,11 +18,14 @@
 #               killed worker (the short form of scripts/load.sh)
 #   packages    the Debian packages built, checked by lintian, installed, used and
 #               purged in a throwaway bookworm root (root only: skipped otherwise)
+#   versions    PHP 8.4 (Debian 13), 8.5 and 8.6 RC (Debian experimental) in
+#               throwaway roots: both modules built with phpize, make test, stubs,
+#               arginfo, valgrind, a ZTS compile of the bindings (root only)
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 stages=("$@")
-[ ${#stages[@]} -eq 0 ] && stages=(main zts sanitizers threads windows load packages)
+[ ${#stages[@]} -eq 0 ] && stages=(main zts sanitizers threads windows load packages versions)
 
 banner() { printf '\n==== %s ====\n' "$*"; }
 
@@ -95,6 +98,15 @@ stage_packages() {
   fi
   bash "$root/scripts/setup.sh" build packages || return 1
   bash "$root/tests/packaging/debian_root.sh" "$root/build-packages"
+}
+
+stage_versions() {
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "needs root (debootstrap, chroot): skipped"
+    return 77
+  fi
+  bash "$root/scripts/setup.sh" versions || return 1
+  bash "$root/tests/versions/run.sh" "$root/build-versions"
 }
 
 declare -A result
