@@ -1,68 +1,85 @@
 #!/usr/bin/env bash
-# The Debian package, end to end: dpkg-buildpackage -b from a clean copy of the
-# committed tree, lintian, then into a throwaway bookworm root (debootstrap
-# minbase, with php8.2-cli and php8.2-fpm from the machine's Debian mirror):
-# install, php -m and php-fpm8.2 -m list both modules, the demo runs with no
-# -d extension=, purge, every file dpkg -L listed is gone, and PHP starts with
+# The Debian packages, end to end, for one suite: dpkg-buildpackage -b from a clean
+# copy of the committed tree with the suite's own dh-php and PHP (on the machine
+# for bookworm, in a build root for trixie), the suite's lintian, then into a
+# fresh root of that suite with only its php-cli and php-fpm: install the
+# version-less packages (php-calspan, php-verbasum, which bring the modules of
+# the default PHP), php -m and php-fpm -m list both modules, the demo runs with
+# no -d extension=, purge, every file dpkg -L listed is gone, and PHP starts with
 # no warning. Root only (debootstrap, chroot); nothing outside the work folder
 # and the cache changes.
-#   debian_root.sh <work folder>        exits 77 (skipped) when not root
+#   debian_root.sh <work folder> [bookworm|trixie]     exits 77 (skipped) when not root
 # GREEK_PHP_CACHE chooses the cache folder (default ~/.cache/greek-php-modules),
-# which keeps the base root between runs.
+# which keeps the roots between runs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-work=$1
+work=$1 suite=${2:-bookworm}
 [ "$(id -u)" -eq 0 ] || { echo "not root: skipped (debootstrap and chroot need root)"; exit 77; }
 cache=${GREEK_PHP_CACHE:-${XDG_CACHE_HOME:-${HOME:?set HOME or GREEK_PHP_CACHE}/.cache}/greek-php-modules}
+case $suite in
+  bookworm) php=8.2 ;;
+  trixie) php=8.4 ;;
+  *) echo "debian_root.sh: unknown suite '$suite'" >&2; exit 2 ;;
+esac
 rm -rf "$work"
 mkdir -p "$work/src" "$cache"
+mounted=()
+cleanup() {
+  local m
+  for m in "${mounted[@]}"; do umount "$m" 2>/dev/null || true; done
+}
+trap cleanup EXIT
+# A fresh copy of a cached root, with /proc.
+unpack() {  # tarball, folder
+  mkdir -p "$2"
+  tar -C "$2" -xf "$1"
+  mount -t proc proc "$2/proc"
+  mounted+=("$2/proc")
+}
 
 # 1. The packages, from exactly what git holds.
 (cd "$root" && git ls-files -z | tar --null -cf - -T -) | tar -xf - -C "$work/src"
-(cd "$work/src" && dpkg-buildpackage -b -us -uc >"$work/build.log" 2>&1) || { tail -n 40 "$work/build.log"; exit 1; }
-changes=$(ls "$work"/*.changes)
-lintian --tag-display-limit 0 "$changes" 2>&1 | grep -v 'root privileges' | tee "$work/lintian.log" || true
+if [ "$suite" = bookworm ]; then
+  (cd "$work/src" && dpkg-buildpackage -b -us -uc >"$work/build.log" 2>&1) || { tail -n 40 "$work/build.log"; exit 1; }
+  lint=(lintian)
+else
+  builder=$(bash "$root/tests/packaging/root_tarball.sh" trixie "$cache/trixie-build-root.tar" "$work" \
+    "apt-get install -y -q --no-install-recommends dpkg-dev debhelper dh-php php8.4-dev php8.4-cli lintian tzdata")
+  unpack "$builder" "$work/builder"
+  mkdir -p "$work/builder/build"
+  mv "$work/src" "$work/builder/build/src"
+  chroot "$work/builder" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 HOME=/root \
+    sh -c 'cd /build/src && dpkg-buildpackage -b -us -uc' >"$work/build.log" 2>&1 || { tail -n 40 "$work/build.log"; exit 1; }
+  mv "$work/builder"/build/*.deb "$work/builder"/build/*.changes "$work/builder"/build/*.buildinfo "$work/"
+  lint=(chroot "$work/builder" lintian)
+  mkdir -p "$work/builder/pkg" && cp "$work"/*.deb "$work"/*.changes "$work"/*.buildinfo "$work/builder/pkg/"
+fi
+changes=$(basename "$(ls "$work"/*.changes)")
+if [ "$suite" = bookworm ]; then changes=$work/$changes; else changes=/pkg/$changes; fi
+"${lint[@]}" --tag-display-limit 0 "$changes" 2>&1 | grep -v 'root privileges' | tee "$work/lintian.log" || true
 if grep -q '^E:' "$work/lintian.log"; then
   echo "lintian reports errors"
   exit 1
 fi
-debs=("$work"/php8.2-calspan_*.deb "$work"/php8.2-verbasum_*.deb)
+debs=("$work"/php-calspan_*.deb "$work"/php-verbasum_*.deb "$work/php$php-calspan"_*.deb "$work/php$php-verbasum"_*.deb)
+for deb in "${debs[@]}"; do [ -f "$deb" ] || { echo "no package $deb"; exit 1; }; done
 
-# 2. A bookworm root with Debian's PHP, built once and kept as a tarball.
-base=$cache/bookworm-php-root.tar
-if [ ! -f "$base" ]; then
-  mirror=$(awk '/^URIs:/ && $2 ~ /debian\/?$/ { print $2; exit }' /etc/apt/sources.list.d/*.sources 2>/dev/null || true)
-  [ -n "$mirror" ] || mirror=$(sed -n -E 's/^deb[[:space:]]+(\[[^]]*\][[:space:]]+)?([^ ]*debian\/?)[[:space:]]+bookworm[[:space:]].*/\2/p' /etc/apt/sources.list 2>/dev/null | head -n 1)
-  [ -n "$mirror" ] || { echo "no Debian mirror in the apt sources"; exit 1; }
-  fresh=$work/base
-  debootstrap --variant=minbase bookworm "$fresh" "$mirror" >"$work/debootstrap.log" 2>&1 || { tail -n 20 "$work/debootstrap.log"; exit 1; }
-  # The same suites as the machine (security updates too), Debian's entries only.
-  { for f in /etc/apt/sources.list.d/*.sources; do
-      [ -f "$f" ] && awk 'BEGIN { RS = ""; ORS = "\n\n" } /URIs:[^\n]*debian/ { print }' "$f"
-    done; } >"$fresh/etc/apt/sources.list.d/debian.sources"
-  [ -s "$fresh/etc/apt/sources.list.d/debian.sources" ] && rm -f "$fresh/etc/apt/sources.list"
-  cp /etc/resolv.conf "$fresh/etc/resolv.conf"
-  chroot "$fresh" sh -c 'export DEBIAN_FRONTEND=noninteractive; apt-get update -q && apt-get install -y -q --no-install-recommends php8.2-cli php8.2-fpm tzdata' \
-    >"$work/base-apt.log" 2>&1 || { tail -n 20 "$work/base-apt.log"; exit 1; }
-  chroot "$fresh" apt-get clean
-  tar -C "$fresh" -cf "$base.part" . && mv "$base.part" "$base"
-  rm -rf "$fresh"
-fi
+# 2. A root of the suite with its PHP, built once and kept as a tarball.
+base=$(bash "$root/tests/packaging/root_tarball.sh" "$suite" "$cache/$suite-php-root.tar" "$work" \
+  "apt-get install -y -q --no-install-recommends php$php-cli php$php-fpm tzdata")
 
 # 3. Install, use, purge in a fresh copy of that root.
 box=$work/root
-mkdir -p "$box"
-tar -C "$box" -xf "$base"
-cleanup() { umount "$box/proc" 2>/dev/null || true; rm -rf "$box"; }
-trap cleanup EXIT
-mount -t proc proc "$box/proc"
+unpack "$base" "$box"
 mkdir -p "$box/tmp/pkg"
 cp "${debs[@]}" "$root/examples/demo.php" "$box/tmp/pkg/"
 in_root() { chroot "$box" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 "$@"; }
 fail=0
 before=$(in_root php -m)
-in_root dpkg -i "/tmp/pkg/$(basename "${debs[0]}")" "/tmp/pkg/$(basename "${debs[1]}")" >"$work/install.log" 2>&1 || { cat "$work/install.log"; exit 1; }
-for sapi in "php -m" "php-fpm8.2 -m"; do
+# shellcheck disable=SC2046
+in_root dpkg -i $(for deb in "${debs[@]}"; do echo "/tmp/pkg/$(basename "$deb")"; done) >"$work/install.log" 2>&1 ||
+  { cat "$work/install.log"; exit 1; }
+for sapi in "php -m" "php-fpm$php -m"; do
   listed=$(in_root $sapi)
   for module in calSpan verbaSum; do
     grep -qx "$module" <<<"$listed" || { echo "$sapi does not list $module"; fail=1; }
@@ -75,15 +92,16 @@ dates=$(in_root env TZ=Europe/Athens php -d date.timezone=UTC /tmp/pkg/demo.php 
 echo "$dates"
 [ -n "$dates" ] || { echo "the demo printed nothing"; fail=1; }
 
-files=$(in_root dpkg -L php8.2-calspan php8.2-verbasum | sort -u)
-in_root dpkg --purge php8.2-calspan php8.2-verbasum >"$work/purge.log" 2>&1 || { cat "$work/purge.log"; exit 1; }
+packages=(php-calspan php-verbasum "php$php-calspan" "php$php-verbasum")
+files=$(in_root dpkg -L "${packages[@]}" | sort -u)
+in_root dpkg --purge "${packages[@]}" >"$work/purge.log" 2>&1 || { cat "$work/purge.log"; exit 1; }
 left=()
 while IFS= read -r file; do
   [ -z "$file" ] && continue
   # Folders that other packages own stay.
   if [ -e "$box$file" ] && [ ! -d "$box$file" ]; then left+=("$file"); fi
 done <<<"$files"
-for link in "$box"/etc/php/8.2/*/conf.d/20-calspan.ini "$box"/etc/php/8.2/*/conf.d/20-verbasum.ini; do
+for link in "$box"/etc/php/"$php"/*/conf.d/20-calspan.ini "$box"/etc/php/"$php"/*/conf.d/20-verbasum.ini; do
   [ -L "$link" ] && left+=("${link#"$box"}")
 done
 # phpenmod's state (enabled_by_maint, disabled_by_admin, ...) goes with the purge.
@@ -99,5 +117,5 @@ out=$(in_root php -r '' 2>&1)
 [ -z "$out" ] || { echo "PHP starts with: $out"; fail=1; }
 after=$(in_root php -m)
 [ "$before" = "$after" ] || { echo "php -m differs from before the install"; fail=1; }
-[ "$fail" = 0 ] && echo "Debian packages: built, lintian clean of errors, installed, used and purged in a bookworm root"
+[ "$fail" = 0 ] && echo "Debian packages for $suite (PHP $php): built, lintian clean of errors, installed, used and purged in a $suite root"
 exit $fail

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A throwaway Debian root holding one PHP version with its development files and
-# what the versions stage runs there (g++, make, valgrind, tzdata), made once with
-# debootstrap and kept as a tarball in the cache folder; prints the tarball's path.
+# what the versions stage runs there (g++, make, valgrind, tzdata; intl for the
+# benchmark), made once (tests/packaging/root_tarball.sh) and kept as a tarball
+# in the cache folder; prints the tarball's path.
 #   php_root.sh <PHP version: 8.4 | 8.5 | 8.6> <work folder>
 # 8.4 is Debian 13's own PHP. 8.5 and 8.6 come from Debian experimental over
 # unstable, whose Release files are past their Valid-Until date (so the root's own
@@ -18,40 +19,22 @@ case $version in
   8.5 | 8.6) suite=sid ;;
   *) echo "php_root.sh: no root for PHP $version" >&2; exit 2 ;;
 esac
-tarball=$cache/php$version-root.tar
-if [ -f "$tarball" ]; then
-  echo "$tarball"
-  exit 0
-fi
-mkdir -p "$cache" "$work"
-mirror=$(awk '/^URIs:/ && $2 ~ /debian\/?$/ { print $2; exit }' /etc/apt/sources.list.d/*.sources 2>/dev/null || true)
-[ -n "$mirror" ] || mirror=$(sed -n -E 's/^deb[[:space:]]+(\[[^]]*\][[:space:]]+)?([^ ]*debian\/?)[[:space:]]+[a-z]+[[:space:]].*/\2/p' /etc/apt/sources.list 2>/dev/null | head -n 1)
-[ -n "$mirror" ] || { echo "php_root.sh: no Debian mirror in the apt sources" >&2; exit 1; }
-fresh=$work/root-$version
-rm -rf "$fresh"
-debootstrap --variant=minbase "$suite" "$fresh" "$mirror" >"$work/debootstrap-$version.log" 2>&1 ||
-  { tail -n 20 "$work/debootstrap-$version.log" >&2; exit 1; }
 tools="g++ make valgrind tzdata ca-certificates binutils"
 if [ "$suite" = trixie ]; then
-  install="apt-get install -y -q --no-install-recommends php8.4-cli php8.4-dev $tools"
+  install="apt-get install -y -q --no-install-recommends php8.4-cli php8.4-dev php8.4-intl $tools"
 else
-  printf 'deb %s sid main\ndeb %s experimental main\n' "$mirror" "$mirror" >"$fresh/etc/apt/sources.list"
-  echo 'Acquire::Check-Valid-Until "false";' >"$fresh/etc/apt/apt.conf.d/99no-valid-until"
   # Experimental lends PHP's own packages only; everything else is unstable's.
-  php="php$version-cli/experimental php$version-dev/experimental php$version-common/experimental php$version-readline/experimental"
+  install='printf "deb $MIRROR sid main\ndeb $MIRROR experimental main\n" >/etc/apt/sources.list &&
+    echo "Acquire::Check-Valid-Until \"false\";" >/etc/apt/apt.conf.d/99no-valid-until && apt-get update -q && '
+  php="php$version-cli/experimental php$version-dev/experimental php$version-common/experimental php$version-readline/experimental php$version-intl/experimental"
   if [ "$version" = 8.5 ]; then
-    install="apt-get install -y -q --no-install-recommends php-common/unstable $tools && apt-mark hold php-common &&
+    install+="apt-get install -y -q --no-install-recommends php-common/unstable $tools && apt-mark hold php-common &&
       apt-get install -y -q --no-install-recommends $php"
   else
-    install="apt-get install -y -q --no-install-recommends php-common/experimental $php $tools"
+    install+="apt-get install -y -q --no-install-recommends php-common/experimental $php $tools"
   fi
 fi
 # gen_stub.php's PHP-Parser: Debian's php-parser unpacked without its
 # dependencies, which would bring the suite's default PHP beside this one.
-install="$install && cd /tmp && apt-get download -q php-parser && dpkg -x php-parser_*.deb / && rm php-parser_*.deb"
-cp /etc/resolv.conf "$fresh/etc/resolv.conf"
-chroot "$fresh" sh -c "export DEBIAN_FRONTEND=noninteractive; apt-get update -q && $install && apt-get clean" \
-  >"$work/apt-$version.log" 2>&1 || { tail -n 30 "$work/apt-$version.log" >&2; exit 1; }
-tar -C "$fresh" -cf "$tarball.part" . && mv "$tarball.part" "$tarball"
-rm -rf "$fresh"
-echo "$tarball"
+install+=" && cd /tmp && apt-get download -q php-parser && dpkg -x php-parser_*.deb / && rm php-parser_*.deb"
+bash "$(dirname "$0")/../packaging/root_tarball.sh" "$suite" "$cache/php$version-root.tar" "$work" "$install"
