@@ -32,7 +32,7 @@ declare -A groups=(
   [apache-zts]="apache2 apache2-dev"
   [load]="nginx $php-fpm apache2 libapache2-mod-$php wrk curl perl procps"
   [windows]="cmake make g++-mingw-w64-x86-64-posix googletest wine64"
-  [packages]="dpkg-dev debhelper dh-php $php-dev $php-cli lintian debootstrap git tar"
+  [packages]="dpkg-dev debhelper dh-php php-dev php-cli lintian debootstrap git tar"
   [versions]="debootstrap git tar"
   [bench]="$php-intl cmake libbenchmark-dev valgrind"
 )
