@@ -44,7 +44,7 @@ if [ "$suite" = bookworm ]; then
   lint=(lintian)
 else
   builder=$(bash "$root/tests/packaging/root_tarball.sh" trixie "$cache/trixie-build-root.tar" "$work" \
-    "apt-get install -y -q --no-install-recommends dpkg-dev debhelper dh-php php8.4-dev php8.4-cli lintian tzdata")
+    "apt-get install -y -q --no-install-recommends build-essential dpkg-dev debhelper dh-php php-dev php-cli lintian tzdata")
   unpack "$builder" "$work/builder"
   mkdir -p "$work/builder/build"
   mv "$work/src" "$work/builder/build/src"
