@@ -5,6 +5,8 @@
 #                              static, 4 workers recycled every 3,000 requests
 #                              (20,000 without --short), the zone from the pool's env[TZ]
 #   Apache prefork + mod_php   Debian's mod_php of the same PHP, TZ in Apache's env
+#   nginx + php-fpm, Debian 13 the same with Debian 13's nginx and php8.4-fpm, in a
+#                              throwaway root of that suite (as root only)
 #   Apache worker + ZTS PHP    2 processes x 25 threads, a thread-safe PHP built as
 #                              an Apache module (build-zts-php.sh apache), the zone
 #                              from date.timezone with calspan.use_php_timezone.
@@ -14,7 +16,7 @@
 # free port, and is stopped by its own pid. The modules are built with phpize and
 # installed with make install into a staging root (tests/packaging/phpize.sh), and
 # loaded with extension= lines, as a user loads them.
-#   load.sh [--short] [server...]     servers: fpm prefork worker (default: all)
+#   load.sh [--short] [server...]     servers: fpm prefork worker fpm-trixie (default: all)
 # --short is the bounded form the test suite runs; without it each server gets
 # about 10^6 requests. LOAD_SCALE multiplies the request counts.
 # An Apache graceful restart can close a few connections unanswered (the client
@@ -32,7 +34,12 @@ if [ "${1:-}" = --short ]; then
   shift
 fi
 servers=("$@")
-[ ${#servers[@]} -eq 0 ] && servers=(fpm prefork worker)
+if [ ${#servers[@]} -eq 0 ]; then
+  servers=(fpm prefork worker)
+  # Debian 13's server stack runs in a root of its own (debootstrap, chroot).
+  [ "$(id -u)" -eq 0 ] && servers+=(fpm-trixie)
+fi
+cache=${GREEK_PHP_CACHE:-${XDG_CACHE_HOME:-${HOME:?set HOME or GREEK_PHP_CACHE}/.cache}/greek-php-modules}
 scale=${LOAD_SCALE:-1}
 zone=Europe/Athens
 
@@ -42,11 +49,13 @@ phpVersion=$(php-config --version | cut -d. -f1,2)
 work=$(mktemp -d "${TMPDIR:-/tmp}/greek-load.XXXXXX")
 chmod 755 "$work"
 pids=()
+mounts=()
 cleanup() {
-  local pid
+  local pid mount
   for pid in "${pids[@]}"; do kill -TERM "$pid" 2>/dev/null; done
   sleep 1
   for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null; done
+  for mount in "${mounts[@]}"; do umount "$mount" 2>/dev/null; done
   [ -n "${LOAD_KEEP:-}" ] || rm -rf "$work"
 }
 trap cleanup EXIT
@@ -210,10 +219,37 @@ for server in "${servers[@]}"; do
   chmod 755 "$dir"
   port=$(freePort)
   case $server in
-    fpm)
-      writeIni "$dir" "$nts" "zend_extension=opcache" "opcache.enable=1"
+    fpm | fpm-trixie)
+      # fpm-trixie: Debian 13's nginx and php8.4-fpm, in a throwaway root of
+      # that suite (the same paths inside it as here, under $box), with the
+      # modules built there.
+      box="" inRoot=() fpm="php-fpm$phpVersion" mods=$nts label="nginx+fpm"
+      if [ "$server" = fpm-trixie ]; then
+        box=$work/trixie
+        tarball=$(bash "$root/tests/packaging/root_tarball.sh" trixie "$cache/trixie-load-root.tar" "$work" \
+          "apt-get update -q && apt-get install -y -q --no-install-recommends php8.4-cli php8.4-dev php8.4-fpm nginx g++ make tzdata") || exit 1
+        mkdir -p "$box"
+        tar -C "$box" -xf "$tarball"
+        mount -t proc proc "$box/proc"
+        mounts+=("$box/proc")
+        mkdir -p "$box/src" "$box$work/www" "$box$dir"
+        (cd "$root" && git ls-files -z | tar --null -cf - -T -) | tar -xf - -C "$box/src"
+        cp "$root/tests/load/page.php" "$root/tests/load/render.inc" "$box$work/www/"
+        inRoot=(chroot "$box" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 HOME=/root)
+        mods=$work/modules-trixie
+        mkdir -p "$box$mods"
+        for module in calspan verbasum; do
+          "${inRoot[@]}" bash /src/tests/packaging/phpize.sh php-config8.4 "$work/build-trixie" "$module" \
+            >"$work/build-trixie-$module.log" 2>&1 || { tail -n 20 "$work/build-trixie-$module.log" >&2; exit 1; }
+          cp "$box$work/build-trixie/$module.root$("${inRoot[@]}" php-config8.4 --extension-dir)/$module.so" "$box$mods/"
+        done
+        fpm=php-fpm8.4 label="trixie-fpm"
+        chmod 755 "$box$dir"
+      fi
+      writeIni "$box$dir" "$mods" "zend_extension=opcache" "opcache.enable=1"
+      sed -i "s|^error_log = $box|error_log = |" "$box$dir/php.ini"
       maxRequests=$([ "$short" = 1 ] && echo 3000 || echo 20000)
-      cat >"$dir/fpm.conf" <<CONF
+      cat >"$box$dir/fpm.conf" <<CONF
 [global]
 pid = $dir/fpm.pid
 error_log = $dir/fpm.log
@@ -229,7 +265,7 @@ clear_env = yes
 env[TZ] = $zone
 catch_workers_output = yes
 CONF
-      cat >"$dir/nginx.conf" <<CONF
+      cat >"$box$dir/nginx.conf" <<CONF
 daemon off;
 worker_processes 2;
 pid $dir/nginx.pid;
@@ -256,13 +292,13 @@ CONF
       asRoot=()
       [ "$(id -u)" -eq 0 ] && asRoot=(-R)
       # php-fpm's environment: no TZ of its own, the machine's zone until the pool sets one.
-      env -u TZ PHP_INI_SCAN_DIR= "php-fpm$phpVersion" -F -c "$dir/php.ini" -y "$dir/fpm.conf" "${asRoot[@]}" >"$dir/fpm.out" 2>&1 &
+      "${inRoot[@]}" env -u TZ PHP_INI_SCAN_DIR= "$fpm" -F -c "$dir/php.ini" -y "$dir/fpm.conf" "${asRoot[@]}" >"$box$dir/fpm.out" 2>&1 &
       pids+=($!)
       fpmPid=$!
-      for _ in $(seq 1 50); do [ -S "$dir/fpm.sock" ] && break; sleep 0.1; done
-      nginx -p "$dir" -c "$dir/nginx.conf" -e "$dir/nginx-error.log" >"$dir/nginx.out" 2>&1 &
+      for _ in $(seq 1 50); do [ -S "$box$dir/fpm.sock" ] && break; sleep 0.1; done
+      "${inRoot[@]}" nginx -p "$dir" -c "$dir/nginx.conf" -e "$dir/nginx-error.log" >"$box$dir/nginx.out" 2>&1 &
       pids+=($!)
-      runServer "nginx+fpm" "$port" "$fpmPid" "kill -USR2 $fpmPid" 0 "$dir/fpm.log" "$dir/nginx-error.log" "$dir/php-error.log"
+      runServer "$label" "$port" "$fpmPid" "kill -USR2 $fpmPid" 0 "$box$dir/fpm.log" "$box$dir/nginx-error.log" "$box$dir/php-error.log"
       ;;
     prefork | worker)
       if [ "$server" = prefork ]; then

@@ -13,11 +13,14 @@
 #   threads     the cores called from 8 threads at once under ThreadSanitizer
 #   windows     the cores and their unit tests cross-compiled for 64-bit Windows
 #               (mingw-w64, static) and run under Wine from a private prefix
-#   load        both modules in nginx + php-fpm, Apache prefork + mod_php and Apache
-#               worker + a thread-safe PHP, under load with a graceful reload and a
-#               killed worker (the short form of scripts/load.sh)
-#   packages    the Debian packages built, checked by lintian, installed, used and
-#               purged in a throwaway bookworm root (root only: skipped otherwise)
+#   load        both modules in nginx + php-fpm (also Debian 13's, as root), Apache
+#               prefork + mod_php and Apache worker + a thread-safe PHP, under load
+#               with a graceful reload and a killed worker (the short form of
+#               scripts/load.sh)
+#   packages    the Debian packages for Debian 12 (PHP 8.2) and Debian 13 (PHP 8.4),
+#               each built with its suite's dh-php, checked by its lintian,
+#               installed, used and purged in a throwaway root of the suite
+#               (root only: skipped otherwise)
 #   versions    PHP 8.4 (Debian 13), 8.5 and 8.6 RC (Debian experimental) in
 #               throwaway roots: both modules built with phpize, make test, stubs,
 #               arginfo, valgrind, a ZTS compile of the bindings (root only)
@@ -97,7 +100,8 @@ stage_packages() {
     return 77
   fi
   bash "$root/scripts/setup.sh" build packages || return 1
-  bash "$root/tests/packaging/debian_root.sh" "$root/build-packages"
+  bash "$root/tests/packaging/debian_root.sh" "$root/build-packages/bookworm" bookworm &&
+    bash "$root/tests/packaging/debian_root.sh" "$root/build-packages/trixie" trixie
 }
 
 stage_versions() {

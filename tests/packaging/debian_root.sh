@@ -44,7 +44,7 @@ if [ "$suite" = bookworm ]; then
   lint=(lintian)
 else
   builder=$(bash "$root/tests/packaging/root_tarball.sh" trixie "$cache/trixie-build-root.tar" "$work" \
-    "apt-get install -y -q --no-install-recommends build-essential dpkg-dev debhelper dh-php php-dev php-cli lintian tzdata")
+    "apt-get update -q && apt-get install -y -q --no-install-recommends build-essential dpkg-dev debhelper dh-php php-dev php-cli lintian tzdata")
   unpack "$builder" "$work/builder"
   mkdir -p "$work/builder/build"
   mv "$work/src" "$work/builder/build/src"
@@ -66,7 +66,7 @@ for deb in "${debs[@]}"; do [ -f "$deb" ] || { echo "no package $deb"; exit 1; }
 
 # 2. A root of the suite with its PHP, built once and kept as a tarball.
 base=$(bash "$root/tests/packaging/root_tarball.sh" "$suite" "$cache/$suite-php-root.tar" "$work" \
-  "apt-get install -y -q --no-install-recommends php$php-cli php$php-fpm tzdata")
+  "apt-get update -q && apt-get install -y -q --no-install-recommends php$php-cli php$php-fpm tzdata")
 
 # 3. Install, use, purge in a fresh copy of that root.
 box=$work/root

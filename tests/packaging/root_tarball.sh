@@ -3,6 +3,8 @@
 # own Debian mirror, with what a shell command installs in it, kept as a tarball
 # for later runs; prints the tarball's path. Root only.
 #   root_tarball.sh <suite> <tarball> <work folder> <shell command run in the root>
+# The command starts with its own apt-get update (a root may need apt settings
+# first); MIRROR holds the mirror's address for it.
 # The root's apt sources: the machine's Debian entries for bookworm (security
 # updates too); the suite itself otherwise.
 set -euo pipefail
@@ -28,7 +30,7 @@ if [ "$suite" = bookworm ]; then
   [ -s "$fresh/etc/apt/sources.list.d/debian.sources" ] && rm -f "$fresh/etc/apt/sources.list"
 fi
 cp /etc/resolv.conf "$fresh/etc/resolv.conf"
-chroot "$fresh" env MIRROR="$mirror" sh -c "export DEBIAN_FRONTEND=noninteractive; apt-get update -q && $install && apt-get clean" \
+chroot "$fresh" env MIRROR="$mirror" sh -c "export DEBIAN_FRONTEND=noninteractive; $install && apt-get clean" \
   >"$work/$name.apt.log" 2>&1 || { tail -n 30 "$work/$name.apt.log" >&2; exit 1; }
 tar -C "$fresh" -cf "$tarball.part" . && mv "$tarball.part" "$tarball"
 rm -rf "$fresh"

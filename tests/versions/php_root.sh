@@ -21,7 +21,7 @@ case $version in
 esac
 tools="g++ make valgrind tzdata ca-certificates binutils"
 if [ "$suite" = trixie ]; then
-  install="apt-get install -y -q --no-install-recommends php8.4-cli php8.4-dev php8.4-intl $tools"
+  install="apt-get update -q && apt-get install -y -q --no-install-recommends php8.4-cli php8.4-dev php8.4-intl $tools"
 else
   # Experimental lends PHP's own packages only; everything else is unstable's.
   install='printf "deb $MIRROR sid main\ndeb $MIRROR experimental main\n" >/etc/apt/sources.list &&
