@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The versions stage: for each PHP the suite proves beyond the machine's own, a
 # fresh copy of its cached root (tests/versions/php_root.sh), the committed tree
-# copied in, and tests/versions/in_root.sh run there. Root only.
+# copied in, and tests/versions/in_root.sh run there. Then the README's demo
+# command as a new user runs it on Debian 13: in a fresh root with only php-cli
+# and php-fpm, it installs what it needs and prints the demo. Root only.
 #   run.sh <work folder> [PHP version...]      (default: 8.4 8.5 8.6)
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -27,4 +29,26 @@ for version in "${versions[@]}"; do
   umount "$box/proc"
   rm -rf "$box"
 done
+echo "== the demo on Debian 13"
+cache=${GREEK_PHP_CACHE:-${XDG_CACHE_HOME:-${HOME:?set HOME or GREEK_PHP_CACHE}/.cache}/greek-php-modules}
+tarball=$(bash "$root/tests/packaging/root_tarball.sh" trixie "$cache/trixie-php-root.tar" "$work" \
+  "apt-get update -q && apt-get install -y -q --no-install-recommends php8.4-cli php8.4-fpm tzdata") || exit 1
+box=$work/demo
+mkdir -p "$box"
+tar -C "$box" -xf "$tarball"
+mkdir -p "$box/src"
+(cd "$root" && git ls-files -z | tar --null -cf - -T -) | tar -xf - -C "$box/src"
+mount -t proc proc "$box/proc"
+chroot "$box" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 HOME=/root \
+  bash -c 'cd /src && bash scripts/demo.sh' >"$work/demo.log" 2>&1
+demo=$?
+umount "$box/proc"
+rm -rf "$box"
+if [ "$demo" -ne 0 ] || ! grep -q 'ΧΙΛΙΑ ΕΥΡΩ ΚΑΙ ΠΕΝΗΝΤΑ ΛΕΠΤΑ' "$work/demo.log" || ! grep -q 'process time zone America/New_York' "$work/demo.log"; then
+  tail -n 20 "$work/demo.log"
+  echo "  demo: FAILED"
+  status=1
+else
+  echo "  demo: passed ($(grep -c . "$work/demo.log") lines)"
+fi
 exit $status
