@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Benchmarks: the modules against PHP's DateTime and intl in one PHP process,
-# then the cores with Google Benchmark, then instruction counts per call.
-# Not part of the tests' pass or fail.
-#   bench.sh [php|cores|instructions]...   (default: all three)
+# then the cores with Google Benchmark, then instruction counts per call; with
+# versions (root only), the first again on PHP 8.4 (Debian 13, g++ 14) and 8.5
+# (Debian experimental, g++ 16) in the versions stage's roots, each module built
+# there with phpize and that suite's compiler. Not part of the tests' pass or fail.
+#   bench.sh [php|cores|instructions|versions]...   (default: the first three)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 parts=("$@")
@@ -24,6 +26,23 @@ for part in "${parts[@]}"; do
       ;;
     cores) TZ=${TZ:-Europe/Athens} "$build/cores_bench" --benchmark_min_time=0.2 ;;
     instructions) TZ=${TZ:-Europe/Athens} bash "$root/bench/instructions.sh" "$build/cores_calls" ;;
+    versions)
+      for version in 8.4 8.5; do
+        tarball=$(bash "$root/tests/versions/php_root.sh" "$version" "$build/roots") || exit 1
+        box=$build/root-$version
+        rm -rf "$box"
+        mkdir -p "$box/src"
+        tar -C "$box" -xf "$tarball"
+        (cd "$root" && git ls-files -z | tar --null -cf - -T -) | tar -xf - -C "$box/src"
+        mount -t proc proc "$box/proc"
+        chroot "$box" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 HOME=/root TZ="${TZ:-Europe/Athens}" sh -c "
+          cd /src && PHP_CONFIG=php-config$version bash scripts/build.sh /bench >/dev/null && g++ --version | head -n 1 &&
+          php$version -n -d opcache.enable_cli=0 -d extension=intl -d extension=/bench/calspan/modules/calspan.so \
+            -d extension=/bench/verbasum/modules/verbasum.so bench/bench.php"
+        umount "$box/proc"
+        rm -rf "$box"
+      done
+      ;;
     *) echo "bench.sh: unknown part '$part'" >&2; exit 2 ;;
   esac
 done
