@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds, once, a thread-safe PHP from Debian's php8.2 source package, into a
-# cache folder outside the clone that later runs reuse. Prints the folder's
-# php-config on the last line.
+# Builds, once, a thread-safe PHP from Debian's source package of the system's PHP
+# (php8.2 on Debian 12, php8.4 on Debian 13), into a cache folder outside the
+# clone that later runs reuse. Prints the folder's php-config on the last line.
 #   build-zts-php.sh [debug|apache]
 #     debug   (default) a debug PHP: CLI and embed library   -> php-zts-debug/
 #     apache  a PHP built as an Apache module (apxs2, for a threaded MPM), with
@@ -28,7 +28,12 @@ link_aclocal() {
   done
 }
 
-if [ -f "$prefix/.complete" ]; then
+# The source package of the system's PHP; a cached build of another is rebuilt
+# (an empty mark, left before the mark named the package, counts as this one).
+package=php$(/usr/bin/php-config --version 2>/dev/null | cut -d. -f1,2 || true)
+[ "$package" = php ] && package=php$(php -r 'echo PHP_MAJOR_VERSION, ".", PHP_MINOR_VERSION;' 2>/dev/null || true)
+[ "$package" != php ] || { echo "build-zts-php.sh: no system PHP to take the source version from" >&2; exit 1; }
+if [ -f "$prefix/.complete" ] && { [ ! -s "$prefix/.complete" ] || [ "$(cat "$prefix/.complete")" = "$package" ]; }; then
   link_aclocal
   echo "$prefix/bin/php-config"
   exit 0
@@ -73,18 +78,18 @@ mkdir -p "$src"
 # The newest source that the mirrors actually serve: a security update's source
 # may be missing where its binaries are not.
 fetched=0
-for version in $(apt-cache showsrc php8.2 | sed -n 's/^Version: //p' | sort -rV | uniq); do
-  if (cd "$src" && apt-get source -q "php8.2=$version" >/dev/null 2>&1); then
+for version in $(apt-cache showsrc "$package" | sed -n 's/^Version: //p' | sort -rV | uniq); do
+  if (cd "$src" && apt-get source -q "$package=$version" >/dev/null 2>&1); then
     fetched=1
     break
   fi
   rm -rf "${src:?}"/*
 done
 if [ "$fetched" = 0 ]; then
-  echo "Could not fetch Debian's php8.2 source package" >&2
+  echo "Could not fetch Debian's $package source package" >&2
   exit 1
 fi
-tree=$(find "$src" -mindepth 1 -maxdepth 1 -type d -name 'php8.2-*' | head -n 1)
+tree=$(find "$src" -mindepth 1 -maxdepth 1 -type d -name "$package-*" | head -n 1)
 cd "$tree"
 {
   ./buildconf --force
@@ -104,6 +109,6 @@ cd "$tree"
   fi
 } >"$cache/build-$flavor.log" 2>&1 || { tail -n 40 "$cache/build-$flavor.log" >&2; exit 1; }
 link_aclocal
-touch "$prefix/.complete"
+echo "$package" >"$prefix/.complete"
 rm -rf "$src"
 echo "$prefix/bin/php-config"
