@@ -10,7 +10,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-bad-input}
 bash "$root/scripts/build.sh" "$build"
 for module in calspan verbasum; do
-  prefix=$([ "$module" = calspan ] && echo calGap || echo verbaSum)
+  # The tables are named by the module's functions, as its other tests are.
+  prefix=$(basename "$(ls "$root/$module/tests/"*_bad_input.phpt)" _bad_input.phpt)
   for strict in 0 1; do
     if [ "$strict" = 1 ]; then
       name=${prefix}_bad_input_strict decl=$'declare(strict_types=1);\n' title="under strict_types"
