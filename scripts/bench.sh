@@ -27,19 +27,18 @@ for part in "${parts[@]}"; do
     cores) TZ=${TZ:-Europe/Athens} "$build/cores_bench" --benchmark_min_time=0.2 ;;
     instructions) TZ=${TZ:-Europe/Athens} bash "$root/bench/instructions.sh" "$build/cores_calls" ;;
     versions)
+      # shellcheck source=../tests/packaging/roots.sh
+      . "$root/tests/packaging/roots.sh"
+      trap root_release EXIT
       for version in 8.4 8.5; do
         tarball=$(bash "$root/tests/versions/php_root.sh" "$version" "$build/roots") || exit 1
         box=$build/root-$version
-        rm -rf "$box"
-        mkdir -p "$box/src"
-        tar -C "$box" -xf "$tarball"
-        (cd "$root" && git ls-files -z | tar --null -cf - -T -) | tar -xf - -C "$box/src"
-        mount -t proc proc "$box/proc"
-        chroot "$box" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 HOME=/root TZ="${TZ:-Europe/Athens}" sh -c "
+        root_unpack "$tarball" "$box" src
+        root_run "$box" TZ="${TZ:-Europe/Athens}" sh -c "
           cd /src && PHP_CONFIG=php-config$version bash scripts/build.sh /bench >/dev/null && g++ --version | head -n 1 &&
           php$version -n -d opcache.enable_cli=0 -d extension=intl -d extension=/bench/calspan/modules/calspan.so \
             -d extension=/bench/verbasum/modules/verbasum.so bench/bench.php"
-        umount "$box/proc"
+        root_release
         rm -rf "$box"
       done
       ;;

@@ -49,13 +49,14 @@ phpVersion=$(php-config --version | cut -d. -f1,2)
 work=$(mktemp -d "${TMPDIR:-/tmp}/greek-load.XXXXXX")
 chmod 755 "$work"
 pids=()
-mounts=()
+# shellcheck source=../tests/packaging/roots.sh
+. "$root/tests/packaging/roots.sh"
 cleanup() {
-  local pid mount
+  local pid
   for pid in "${pids[@]}"; do kill -TERM "$pid" 2>/dev/null; done
   sleep 1
   for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null; done
-  for mount in "${mounts[@]}"; do umount "$mount" 2>/dev/null; done
+  root_release
   [ -n "${LOAD_KEEP:-}" ] || rm -rf "$work"
 }
 trap cleanup EXIT
@@ -228,14 +229,10 @@ for server in "${servers[@]}"; do
         box=$work/trixie
         tarball=$(bash "$root/tests/packaging/root_tarball.sh" trixie "$cache/trixie-load-root.tar" "$work" \
           "apt-get update -q && apt-get install -y -q --no-install-recommends php8.4-cli php8.4-dev php8.4-fpm nginx g++ make tzdata") || exit 1
-        mkdir -p "$box"
-        tar -C "$box" -xf "$tarball"
-        mount -t proc proc "$box/proc"
-        mounts+=("$box/proc")
-        mkdir -p "$box/src" "$box$work/www" "$box$dir"
-        (cd "$root" && git ls-files -z | tar --null -cf - -T -) | tar -xf - -C "$box/src"
+        root_unpack "$tarball" "$box" src
+        mkdir -p "$box$work/www" "$box$dir"
         cp "$root/tests/load/page.php" "$root/tests/load/render.inc" "$box$work/www/"
-        inRoot=(chroot "$box" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 HOME=/root)
+        inRoot=(chroot "$box" "${root_env[@]}")
         mods=$work/modules-trixie
         mkdir -p "$box$mods"
         for module in calspan verbasum; do

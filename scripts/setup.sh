@@ -23,9 +23,13 @@ case $phpConfig in
     ;;
 esac
 
+# npm comes with some Node.js packages (NodeSource's) and apart in Debian's.
+npm=npm
+command -v npm >/dev/null && npm=""
+
 declare -A groups=(
   [build]="g++ make $php-cli $php-dev"
-  [test]="g++ cmake make $php-cli $php-dev php-parser libgtest-dev tzdata binutils composer php-pear util-linux git nodejs npm"
+  [test]="g++ cmake make $php-cli $php-dev php-parser libgtest-dev tzdata binutils composer php-pear util-linux git nodejs $npm"
   [zts]="dpkg-dev build-essential autoconf bison re2c pkg-config libtool"
   [hardening]="clang libclang-rt-dev valgrind"
   [browser]="chromium"

@@ -23,19 +23,9 @@ case $suite in
 esac
 rm -rf "$work"
 mkdir -p "$work/src" "$cache"
-mounted=()
-cleanup() {
-  local m
-  for m in "${mounted[@]}"; do umount "$m" 2>/dev/null || true; done
-}
-trap cleanup EXIT
-# A fresh copy of a cached root, with /proc.
-unpack() {  # tarball, folder
-  mkdir -p "$2"
-  tar -C "$2" -xf "$1"
-  mount -t proc proc "$2/proc"
-  mounted+=("$2/proc")
-}
+# shellcheck source=roots.sh
+. "$root/tests/packaging/roots.sh"
+trap root_release EXIT
 
 # 1. The packages, from exactly what git holds.
 (cd "$root" && git ls-files -z | tar --null -cf - -T -) | tar -xf - -C "$work/src"
@@ -45,13 +35,13 @@ if [ "$suite" = bookworm ]; then
 else
   builder=$(bash "$root/tests/packaging/root_tarball.sh" trixie "$cache/trixie-build-root.tar" "$work" \
     "apt-get update -q && apt-get install -y -q --no-install-recommends build-essential dpkg-dev debhelper dh-php php-dev php-cli lintian tzdata")
-  unpack "$builder" "$work/builder"
+  root_unpack "$builder" "$work/builder"
   mkdir -p "$work/builder/build"
   mv "$work/src" "$work/builder/build/src"
-  chroot "$work/builder" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 HOME=/root \
-    sh -c 'cd /build/src && dpkg-buildpackage -b -us -uc' >"$work/build.log" 2>&1 || { tail -n 40 "$work/build.log"; exit 1; }
+  root_run "$work/builder" sh -c 'cd /build/src && dpkg-buildpackage -b -us -uc' >"$work/build.log" 2>&1 ||
+    { tail -n 40 "$work/build.log"; exit 1; }
   mv "$work/builder"/build/*.deb "$work/builder"/build/*.changes "$work/builder"/build/*.buildinfo "$work/"
-  lint=(chroot "$work/builder" lintian)
+  lint=(root_run "$work/builder" lintian)
   mkdir -p "$work/builder/pkg" && cp "$work"/*.deb "$work"/*.changes "$work"/*.buildinfo "$work/builder/pkg/"
 fi
 changes=$(basename "$(ls "$work"/*.changes)")
@@ -70,10 +60,10 @@ base=$(bash "$root/tests/packaging/root_tarball.sh" "$suite" "$cache/$suite-php-
 
 # 3. Install, use, purge in a fresh copy of that root.
 box=$work/root
-unpack "$base" "$box"
+root_unpack "$base" "$box"
 mkdir -p "$box/tmp/pkg"
 cp "${debs[@]}" "$root/examples/demo.php" "$box/tmp/pkg/"
-in_root() { chroot "$box" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 "$@"; }
+in_root() { root_run "$box" "$@"; }
 fail=0
 before=$(in_root php -m)
 # shellcheck disable=SC2046

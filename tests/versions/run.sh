@@ -12,6 +12,9 @@ shift
 versions=("$@")
 [ ${#versions[@]} -eq 0 ] && versions=(8.4 8.5 8.6)
 [ "$(id -u)" -eq 0 ] || { echo "not root: skipped (debootstrap and chroot need root)"; exit 77; }
+# shellcheck source=../packaging/roots.sh
+. "$root/tests/packaging/roots.sh"
+trap root_release EXIT
 rm -rf "$work"
 mkdir -p "$work"
 status=0
@@ -19,14 +22,9 @@ for version in "${versions[@]}"; do
   echo "== PHP $version"
   tarball=$(bash "$root/tests/versions/php_root.sh" "$version" "$work/make-$version") || { status=1; continue; }
   box=$work/root-$version
-  mkdir -p "$box"
-  tar -C "$box" -xf "$tarball"
-  mkdir -p "$box/src"
-  (cd "$root" && git ls-files -z | tar --null -cf - -T -) | tar -xf - -C "$box/src"
-  mount -t proc proc "$box/proc"
-  chroot "$box" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 HOME=/root \
-    bash /src/tests/versions/in_root.sh "$version" /src /work || status=1
-  umount "$box/proc"
+  root_unpack "$tarball" "$box" src
+  root_run "$box" bash /src/tests/versions/in_root.sh "$version" /src /work || status=1
+  root_release
   rm -rf "$box"
 done
 echo "== the demo on Debian 13"
@@ -34,15 +32,10 @@ cache=${GREEK_PHP_CACHE:-${XDG_CACHE_HOME:-${HOME:?set HOME or GREEK_PHP_CACHE}/
 tarball=$(bash "$root/tests/packaging/root_tarball.sh" trixie "$cache/trixie-php-root.tar" "$work" \
   "apt-get update -q && apt-get install -y -q --no-install-recommends php8.4-cli php8.4-fpm tzdata") || exit 1
 box=$work/demo
-mkdir -p "$box"
-tar -C "$box" -xf "$tarball"
-mkdir -p "$box/src"
-(cd "$root" && git ls-files -z | tar --null -cf - -T -) | tar -xf - -C "$box/src"
-mount -t proc proc "$box/proc"
-chroot "$box" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 HOME=/root \
-  bash -c 'cd /src && bash scripts/demo.sh' >"$work/demo.log" 2>&1
+root_unpack "$tarball" "$box" src
+root_run "$box" bash -c 'cd /src && bash scripts/demo.sh' >"$work/demo.log" 2>&1
 demo=$?
-umount "$box/proc"
+root_release
 rm -rf "$box"
 if [ "$demo" -ne 0 ] || ! grep -q 'ΧΙΛΙΑ ΕΥΡΩ ΚΑΙ ΠΕΝΗΝΤΑ ΛΕΠΤΑ' "$work/demo.log" || ! grep -q 'process time zone America/New_York' "$work/demo.log"; then
   tail -n 20 "$work/demo.log"
