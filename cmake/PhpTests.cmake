@@ -79,6 +79,14 @@ if(zts AND EXISTS "${PHP_INCLUDE_DIR}/sapi/embed/php_embed.h")
   set_tests_properties(embed.threads PROPERTIES FIXTURES_REQUIRED "calspan.so;verbasum.so")
 endif()
 
+# The polyfill: both modules' .phpt files against it (a PHP without the modules),
+# and the differential run of seeded calls through the modules and through it.
+add_test(NAME polyfill.phpt COMMAND bash "${PROJECT_SOURCE_DIR}/tests/polyfill/phpt.sh" "${PHP_PHP_BINARY}"
+         "${PHP_RUN_TESTS}" "${CMAKE_CURRENT_BINARY_DIR}/polyfill/phpt")
+add_test(NAME polyfill.differential COMMAND bash "${PROJECT_SOURCE_DIR}/tests/polyfill/differential.sh" "${PHP_PHP_BINARY}"
+         "${calspan_so}" "${verbasum_so}" "${CMAKE_CURRENT_BINARY_DIR}/polyfill/differential")
+set_tests_properties(polyfill.differential PROPERTIES FIXTURES_REQUIRED "calspan.so;verbasum.so")
+
 # config.w32, which no machine here builds, names the sources config.m4 names; the
 # Windows release workflow, which runs only on GitHub, is a valid workflow.
 add_test(NAME packaging.sources COMMAND bash "${PROJECT_SOURCE_DIR}/tests/packaging/source_lists.sh")

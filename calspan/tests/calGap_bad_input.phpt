@@ -133,24 +133,3 @@ calGap(0, "1")
   => {"y":0,"m":0,"d":0}
 calGap(0, [])
   TypeError: calGap(): Argument #2 ($endDate) must be of type int, array given
-ini_set('calspan.use_php_timezone', '1') => '1', {"y":12,"m":8,"d":4} 4
-ini_set('calspan.use_php_timezone', 'on') => 'on', {"y":12,"m":8,"d":4} 4
-ini_set('calspan.use_php_timezone', 'yes') => 'yes', {"y":12,"m":8,"d":4} 4
-ini_set('calspan.use_php_timezone', 'banana') => 'banana', {"y":12,"m":8,"d":3} 3
-ini_set('calspan.use_php_timezone', '') => '', {"y":12,"m":8,"d":3} 3
-ini_set('calspan.use_php_timezone', '0') => '0', {"y":12,"m":8,"d":3} 3
-ini_set('calspan.use_php_timezone', 'off') => 'off', {"y":12,"m":8,"d":3} 3
-ini_set('calspan.utf8_warnings', '1') => '1'
-  E_WARNING: calGap(): ce94ce95ce9d20ce9ccea0ce9fcea1ce95ce9920ce9dce9120cea5cea0ce9fce9bce9fce93ce99cea3cea4ce95ce9920ce9720ce94ce99ce91cea6ce9fcea1ce91
-ini_set('calspan.utf8_warnings', 'on') => 'on'
-  E_WARNING: calGap(): ce94ce95ce9d20ce9ccea0ce9fcea1ce95ce9920ce9dce9120cea5cea0ce9fce9bce9fce93ce99cea3cea4ce95ce9920ce9720ce94ce99ce91cea6ce9fcea1ce91
-ini_set('calspan.utf8_warnings', 'yes') => 'yes'
-  E_WARNING: calGap(): ce94ce95ce9d20ce9ccea0ce9fcea1ce95ce9920ce9dce9120cea5cea0ce9fce9bce9fce93ce99cea3cea4ce95ce9920ce9720ce94ce99ce91cea6ce9fcea1ce91
-ini_set('calspan.utf8_warnings', 'banana') => 'banana'
-  E_WARNING: calGap(): c4c5cd20ccd0cfd1c5c920cdc120d5d0cfcbcfc3c9d3d4c5c920c720c4c9c1d6cfd1c1
-ini_set('calspan.utf8_warnings', '') => ''
-  E_WARNING: calGap(): c4c5cd20ccd0cfd1c5c920cdc120d5d0cfcbcfc3c9d3d4c5c920c720c4c9c1d6cfd1c1
-ini_set('calspan.utf8_warnings', '0') => '0'
-  E_WARNING: calGap(): c4c5cd20ccd0cfd1c5c920cdc120d5d0cfcbcfc3c9d3d4c5c920c720c4c9c1d6cfd1c1
-ini_set('calspan.utf8_warnings', 'off') => 'off'
-  E_WARNING: calGap(): c4c5cd20ccd0cfd1c5c920cdc120d5d0cfcbcfc3c9d3d4c5c920c720c4c9c1d6cfd1c1

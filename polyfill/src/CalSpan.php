@@ -1,0 +1,167 @@
+<?php
+// calSpan in plain PHP: the module's three rules on local calendar dates, with
+// the local dates worked out from PHP's own zone data. The process's zone is the
+// one TZ names at the call (":Area/City" too, a fixed POSIX offset such as
+// "UTC0" or "<+02>-2"), else the system's zone by its name, else PHP's default
+// zone; calspan.use_php_timezone and calGap()'s zone argument work as with the
+// module. A POSIX TZ with a summer-time rule ("EET-2EEST,M3.5.0/3,M10.5.0/4")
+// counts at its standard offset all year.
+
+namespace GreekPhpModules\Polyfill;
+
+final class CalSpan
+{
+    public const VERSION = '1.0.0';
+    private const NO_VALID_DATES = 'ΔΕΝ ΕΧΟΥΝ ΔΩΘΕΙ ΕΓΚΥΡΕΣ ΗΜΕΡΟΜΗΝΙΕΣ';
+    private const CANNOT_COMPUTE = 'ΔΕΝ ΜΠΟΡΕΙ ΝΑ ΥΠΟΛΟΓΙΣΤΕΙ Η ΔΙΑΦΟΡΑ';
+    private const DAYS = [31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31];
+
+    /** @var array<string, \DateTimeZone|int> the zones of TZ values seen */
+    private static array $processZones = [];
+
+    /**
+     * The whole difference [y, m, d] in `$zone` (null: the zone the settings
+     * choose), or false with the module's warning.
+     */
+    public static function gap(string $function, int $start, int $end, ?\DateTimeZone $zone): array|false
+    {
+        if ($end < $start) return self::fail($function, self::CANNOT_COMPUTE);
+        $process = $zone === null && !self::setting('calspan.use_php_timezone');
+        $zone ??= $process ? self::processZone() : new \DateTimeZone(date_default_timezone_get());
+        $s = self::breakDown($start, $zone, $process);
+        $e = self::breakDown($end, $zone, $process);
+        if ($s === null || $e === null) return self::fail($function, self::NO_VALID_DATES);
+        [$sy, $sm, $sd] = $s;
+        [$ey, $em, $ed] = $e;
+        $years = $ey - $sy;
+        if ($years > 0 && ($em < $sm || ($em === $sm && $ed < $sd))) $years--;
+        $months = $em - $sm - ($ed < $sd ? 1 : 0);
+        if ($months < 0) $months += 12;
+        $days = $ed >= $sd ? $ed - $sd : self::daysInMonth($sy, $sm) - $sd + $ed;
+        return ['y' => $years, 'm' => $months, 'd' => $days];
+    }
+
+    /** The zone of calGap()'s third argument, already taken as a DateTimeZone or string. */
+    public static function zoneArgument(\DateTimeZone|string $zone): \DateTimeZone
+    {
+        if ($zone instanceof \DateTimeZone) return $zone;
+        if (str_contains($zone, "\0")) throw new \ValueError('calGap(): Argument #3 ($timezone) must not contain any null bytes');
+        try {
+            return new \DateTimeZone($zone);
+        } catch (\Exception $e) {
+            throw new \ValueError(sprintf('calGap(): Argument #3 ($timezone) must be a valid time zone, "%s" given', $zone));
+        }
+    }
+
+    /** A setting of the module, from php.ini (userland PHP cannot register one). */
+    public static function setting(string $name): bool
+    {
+        $value = get_cfg_var($name);
+        return $value !== false && filter_var($value, FILTER_VALIDATE_BOOLEAN);
+    }
+
+    private static function fail(string $function, string $text): bool
+    {
+        trigger_error("$function(): " . (self::setting('calspan.utf8_warnings') ? $text : VerbaSum::toCp1253($text)), E_USER_WARNING);
+        return false;
+    }
+
+    private static function daysInMonth(int $year, int $month): int
+    {
+        if ($month !== 2) return self::DAYS[$month - 1];
+        return ($year % 4 === 0 && $year % 100 !== 0) || $year % 400 === 0 ? 29 : 28;
+    }
+
+    /**
+     * [year, month, day] of a timestamp in a zone (or a fixed offset east of
+     * UTC), null when its year has no tm: as the C library's local time gives it
+     * for the process's zone (the year of the UTC time must fit as well), as
+     * ext/date's zone data give it otherwise (where a zone's summer-time rule is
+     * not worked out in the last 1901 years a tm can hold, and UTC counts).
+     */
+    private static function breakDown(int $timestamp, \DateTimeZone|int $zone, bool $process): ?array
+    {
+        // Offsets are within a day or so; a timestamp that close to the limits has no date anyway.
+        if ($timestamp > PHP_INT_MAX - 4294967296 || $timestamp < PHP_INT_MIN + 4294967296) return null;
+        $utc = self::civil($timestamp);
+        if ($process && $utc === null) return null;
+        if (is_int($zone)) {
+            $offset = $zone;
+        } elseif ($timestamp > 0 && ($utc === null || $utc[0] - 1900 > 2147483647 - 1901) && self::hasSummerTime($zone)) {
+            $offset = 0;
+        } else {
+            $offset = $zone->getOffset(new \DateTimeImmutable('@' . $timestamp));
+        }
+        return self::civil($timestamp + $offset);
+    }
+
+    /** Whether a zone's rule after its last transition has summer time. */
+    private static function hasSummerTime(\DateTimeZone $zone): bool
+    {
+        static $known = [];
+        $name = $zone->getName();
+        if (!isset($known[$name])) {
+            $far = 2 ** 40;
+            $known[$name] = $zone->getLocation() !== false && count($zone->getTransitions($far, $far + 400 * 86400)) > 1;
+        }
+        return $known[$name];
+    }
+
+    /** [year, month, day] of a count of seconds on a local clock, null when the year has no tm. */
+    private static function civil(int $local): ?array
+    {
+        $days = intdiv($local, 86400) - ($local % 86400 < 0 ? 1 : 0);
+        // Days since 1970-01-01 to a proleptic Gregorian date, in eras of 400 years.
+        $days += 719468;
+        $era = intdiv($days >= 0 ? $days : $days - 146096, 146097);
+        $dayOfEra = $days - $era * 146097;
+        $yearOfEra = intdiv($dayOfEra - intdiv($dayOfEra, 1460) + intdiv($dayOfEra, 36524) - intdiv($dayOfEra, 146096), 365);
+        $dayOfYear = $dayOfEra - (365 * $yearOfEra + intdiv($yearOfEra, 4) - intdiv($yearOfEra, 100));
+        $monthFromMarch = intdiv(5 * $dayOfYear + 2, 153);
+        $day = $dayOfYear - intdiv(153 * $monthFromMarch + 2, 5) + 1;
+        $month = $monthFromMarch < 10 ? $monthFromMarch + 3 : $monthFromMarch - 9;
+        $year = $yearOfEra + $era * 400 + ($month <= 2 ? 1 : 0);
+        if ($year - 1900 > 2147483647 || $year - 1900 < -2147483648) return null;
+        return [$year, $month, $day];
+    }
+
+    /** The process's zone: what TZ names now, else the system's zone, else PHP's default. */
+    private static function processZone(): \DateTimeZone|int
+    {
+        $tz = getenv('TZ');
+        $key = $tz === false ? "\0system" : $tz;
+        return self::$processZones[$key] ??= $tz === false ? self::systemZone() : self::zoneOfTz($tz);
+    }
+
+    private static function zoneOfTz(string $tz): \DateTimeZone|int
+    {
+        $name = str_starts_with($tz, ':') ? substr($tz, 1) : $tz;
+        if ($name === '') return 0;  // an empty TZ is UTC
+        if (preg_match('~^(?:[A-Za-z]{3,}|<[A-Za-z0-9+-]+>)([+-]?)(\d{1,2})(?::(\d{1,2}))?(?::(\d{1,2}))?(?:[A-Za-z]{3,}|<[A-Za-z0-9+-]+>)?~', $name, $m) && !preg_match('~^[A-Za-z]+/~', $name)) {
+            // POSIX form: hours west of UTC; a summer-time part is not followed.
+            $west = (int)$m[2] * 3600 + (int)($m[3] ?? 0) * 60 + (int)($m[4] ?? 0);
+            return $m[1] === '-' ? $west : -$west;
+        }
+        try {
+            return new \DateTimeZone($name);
+        } catch (\Exception $e) {
+            return 0;  // a zone the C library does not know counts as UTC
+        }
+    }
+
+    private static function systemZone(): \DateTimeZone
+    {
+        $link = @readlink('/etc/localtime');
+        $names = [];
+        if (is_string($link) && ($at = strpos($link, 'zoneinfo/')) !== false) $names[] = substr($link, $at + 9);
+        $file = @file_get_contents('/etc/timezone');
+        if (is_string($file)) $names[] = trim($file);
+        foreach ($names as $name) {
+            try {
+                return new \DateTimeZone($name);
+            } catch (\Exception $e) {
+            }
+        }
+        return new \DateTimeZone(date_default_timezone_get());
+    }
+}

@@ -1,0 +1,80 @@
+<?php
+// One side of the differential run: a seeded table of calls of every function
+// of both modules, each printed with what it gave (value, warnings,
+// deprecations, exception). Run once with the modules loaded and once with the
+// polyfill prepended, in separate processes; the two outputs must be the same
+// bytes. Warnings and deprecations print by kind, as the polyfill raises their
+// E_USER_ twins.
+//   php [-d extension=...|-d auto_prepend_file=...] differential.php <seed> <count>
+[, $seed, $count] = $argv + [null, 20261224, 100000];
+mt_srand((int)$seed);
+set_error_handler(function (int $level, string $message): bool {
+    $kind = in_array($level, [E_WARNING, E_USER_WARNING], true) ? 'warning'
+        : (in_array($level, [E_DEPRECATED, E_USER_DEPRECATED], true) ? 'deprecated' : "level $level");
+    echo " [$kind: ", bin2hex($message), ']';
+    return true;
+});
+function show(string $label, callable $call): void {
+    echo $label, ' =>';
+    try {
+        $result = $call();
+        echo ' ', is_string($result) ? bin2hex($result) : json_encode($result);
+    } catch (Throwable $e) {
+        echo ' ', get_class($e), ': ', $e->getMessage();
+    }
+    echo "\n";
+}
+function timestamp(): int {
+    return match (mt_rand(0, 5)) {
+        0 => mt_rand(-2147483648, 2147483647),             // 1901 to 2038
+        1 => mt_rand(-62135596800, 253402300799),           // years 1 to 9999
+        2 => mt_rand(-(2 ** 40), 2 ** 40),
+        3 => mt_rand(-(2 ** 56), 2 ** 56),
+        4 => mt_rand(PHP_INT_MIN, PHP_INT_MAX),             // mostly without a date
+        5 => [0, -1, 1, PHP_INT_MAX, PHP_INT_MIN, 67768036191676799, 67768036191676800][mt_rand(0, 6)],
+    };
+}
+function amount(): mixed {
+    $sign = mt_rand(0, 3) === 0 ? -1 : 1;
+    return match (mt_rand(0, 9)) {
+        0, 1, 2 => $sign * mt_rand(0, 10 ** mt_rand(0, 15)) / 100,
+        3 => $sign * (mt_rand(0, 10 ** 9) + [0.005, 0.995, 0.015, 0.125, 0.994][mt_rand(0, 4)]),
+        4 => $sign * mt_rand() / mt_getrandmax() * 10 ** mt_rand(-10, 45),
+        5 => [0.0, -0.0, NAN, INF, -INF, 1e42, 9.999999999999999e41, 5e-324, PHP_FLOAT_MAX, 1e17, 123456789012345678.0][mt_rand(0, 10)],
+        6 => (string)($sign * mt_rand(0, 10 ** 9) / 100),
+        7 => [' 5', '5 ', '5abc', '1e3', '0x1A', '', 'abc', '-0', ' 1.5 ', '1e400'][mt_rand(0, 9)],
+        8 => [null, true, false, 7, -12, PHP_INT_MAX, PHP_INT_MIN][mt_rand(0, 6)],
+        9 => $sign * mt_rand(0, PHP_INT_MAX),
+    };
+}
+$fixedZones = ['UTC', 'UTC0', '<+0530>-5:30', 'EST5', ''];
+$realZones = ['Europe/Athens', ':Europe/Athens', 'America/New_York', 'Asia/Kolkata', 'Pacific/Auckland'];
+$names = ['Europe/Athens', 'America/New_York', 'Asia/Tokyo', 'UTC', '+02:00', 'EEST', 'Australia/Lord_Howe', ''];
+for ($i = 0; $i < (int)$count; $i++) {
+    $kind = $i % 4;
+    if ($kind < 2) {
+        // The process's zone: fixed offsets over the whole range; zones with
+        // summer time from 1902 to 2037, where the C library's zone files and
+        // PHP's zone data hold the same transitions.
+        $real = mt_rand(0, 1) === 1;
+        $tz = $real ? $realZones[array_rand($realZones)] : $fixedZones[array_rand($fixedZones)];
+        putenv("TZ=$tz");
+        $s = $real ? mt_rand(-2145916800, 2145916800) : timestamp();
+        $e = match (mt_rand(0, 3)) { 0 => $s, 1 => $real ? mt_rand(-2145916800, 2145916800) : timestamp(), default => $s + mt_rand(0, 86400 * 400) };
+        $f = ['calGap_Y', 'calGap_M', 'calGap_D', 'calGap'][mt_rand(0, 3)];
+        show("TZ=$tz $f($s, $e)", fn() => $f($s, $e));
+    } elseif ($kind === 2) {
+        $s = timestamp();
+        $e = mt_rand(0, 2) === 0 ? timestamp() : $s + mt_rand(0, 86400 * 4000);
+        $zone = $names[array_rand($names)];
+        $asObject = mt_rand(0, 1) === 1 && $zone !== '';
+        show("calGap($s, $e, " . ($asObject ? "new DateTimeZone('$zone')" : "'$zone'") . ')',
+            fn() => calGap($s, $e, $asObject ? new DateTimeZone($zone) : $zone));
+    } else {
+        $a = amount();
+        $z = mt_rand(0, 5) === 0 ? amount() : (bool)mt_rand(0, 1);
+        $c = (bool)mt_rand(0, 1);
+        $f = mt_rand(0, 1) ? 'verbaSum_UTF8_el' : 'verbaSum_ANSI_el';
+        show("$f(" . var_export($a, true) . ', ' . var_export($z, true) . ', ' . var_export($c, true) . ')', fn() => $f($a, $z, $c));
+    }
+}
