@@ -86,6 +86,10 @@ add_test(NAME polyfill.phpt COMMAND bash "${PROJECT_SOURCE_DIR}/tests/polyfill/p
 add_test(NAME polyfill.differential COMMAND bash "${PROJECT_SOURCE_DIR}/tests/polyfill/differential.sh" "${PHP_PHP_BINARY}"
          "${calspan_so}" "${verbasum_so}" "${CMAKE_CURRENT_BINARY_DIR}/polyfill/differential")
 set_tests_properties(polyfill.differential PROPERTIES FIXTURES_REQUIRED "calspan.so;verbasum.so")
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64")
+  add_test(NAME polyfill.php83 COMMAND bash "${PROJECT_SOURCE_DIR}/tests/polyfill/php83.sh" "${PHP_RUN_TESTS}"
+           "${CMAKE_CURRENT_BINARY_DIR}/polyfill/php83")
+endif()
 
 # config.w32, which no machine here builds, names the sources config.m4 names; the
 # Windows release workflow, which runs only on GitHub, is a valid workflow.

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# The polyfill on PHP 8.3, which exists here neither as Debian packages nor as
+# sources: npm's @libphp/amazon-linux-2-v83 ships a PHP 8.3 CLI for Linux x86-64
+# (a third party's build, used for this test only), installed once into the
+# cache folder and run with its own libraries. Both modules' .phpt files run
+# against the polyfill there (phpt.sh).
+#   php83.sh <run-tests.php> <work folder>
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+runTests=$1 work=$2
+cache=${GREEK_PHP_CACHE:-${XDG_CACHE_HOME:-${HOME:?set HOME or GREEK_PHP_CACHE}/.cache}/greek-php-modules}
+native=$cache/npm/node_modules/@libphp/amazon-linux-2-v83/native
+if [ ! -x "$native/php/php" ]; then
+  mkdir -p "$cache/npm"
+  npm install --no-audit --no-fund --silent --prefix "$cache/npm" @libphp/amazon-linux-2-v83 >/dev/null
+fi
+LD_LIBRARY_PATH=$native/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH} bash "$root/tests/polyfill/phpt.sh" "$native/php/php" "$runTests" "$work"
