@@ -25,29 +25,35 @@ if (!function_exists('calSpan_version')) {
 }
 if (!function_exists('calGap_D')) {
     function calGap_D(mixed ...$args): int|false {
-        [$s, $e] = Arguments::take(__FUNCTION__, [['startDate', 'int'], ['endDate', 'int']], $args, debug_backtrace(DEBUG_BACKTRACE_IGNORE_ARGS, 1)[0]['file'] ?? '');
+        // Two ints by position, the common call, need no checks.
+        [$s, $e] = count($args) === 2 && is_int($args[0] ?? null) && is_int($args[1] ?? null) ? $args
+            : Arguments::take(__FUNCTION__, [['startDate', 'int'], ['endDate', 'int']], $args);
         $gap = CalSpan::gap(__FUNCTION__, $s, $e, null);
         return $gap === false ? false : $gap['d'];
     }
 }
 if (!function_exists('calGap_M')) {
     function calGap_M(mixed ...$args): int|false {
-        [$s, $e] = Arguments::take(__FUNCTION__, [['startDate', 'int'], ['endDate', 'int']], $args, debug_backtrace(DEBUG_BACKTRACE_IGNORE_ARGS, 1)[0]['file'] ?? '');
+        // Two ints by position, the common call, need no checks.
+        [$s, $e] = count($args) === 2 && is_int($args[0] ?? null) && is_int($args[1] ?? null) ? $args
+            : Arguments::take(__FUNCTION__, [['startDate', 'int'], ['endDate', 'int']], $args);
         $gap = CalSpan::gap(__FUNCTION__, $s, $e, null);
         return $gap === false ? false : $gap['m'];
     }
 }
 if (!function_exists('calGap_Y')) {
     function calGap_Y(mixed ...$args): int|false {
-        [$s, $e] = Arguments::take(__FUNCTION__, [['startDate', 'int'], ['endDate', 'int']], $args, debug_backtrace(DEBUG_BACKTRACE_IGNORE_ARGS, 1)[0]['file'] ?? '');
+        // Two ints by position, the common call, need no checks.
+        [$s, $e] = count($args) === 2 && is_int($args[0] ?? null) && is_int($args[1] ?? null) ? $args
+            : Arguments::take(__FUNCTION__, [['startDate', 'int'], ['endDate', 'int']], $args);
         $gap = CalSpan::gap(__FUNCTION__, $s, $e, null);
         return $gap === false ? false : $gap['y'];
     }
 }
 if (!function_exists('calGap')) {
     function calGap(mixed ...$args): array|false {
-        [$s, $e, $zone] = Arguments::take(__FUNCTION__, [['startDate', 'int'], ['endDate', 'int'], ['timezone', 'zone', null]], $args,
-            debug_backtrace(DEBUG_BACKTRACE_IGNORE_ARGS, 1)[0]['file'] ?? '');
+        [$s, $e, $zone] = count($args) === 2 && is_int($args[0] ?? null) && is_int($args[1] ?? null) ? [$args[0], $args[1], null]
+            : Arguments::take(__FUNCTION__, [['startDate', 'int'], ['endDate', 'int'], ['timezone', 'zone', null]], $args);
         return CalSpan::gap(__FUNCTION__, $s, $e, $zone === null ? null : CalSpan::zoneArgument($zone));
     }
 }
@@ -57,16 +63,14 @@ if (!function_exists('verbaSum_version')) {
 if (!function_exists('verbaSum_UTF8_el')) {
     function verbaSum_UTF8_el(mixed ...$args): string {
         [$amount, $showZero, $showCurrency] = Arguments::take(__FUNCTION__,
-            [['amount', 'float'], ['showZero', 'bool', true], ['showCurrency', 'bool', true]], $args,
-            debug_backtrace(DEBUG_BACKTRACE_IGNORE_ARGS, 1)[0]['file'] ?? '');
+            [['amount', 'float'], ['showZero', 'bool', true], ['showCurrency', 'bool', true]], $args);
         return VerbaSum::words($amount, $showZero, $showCurrency);
     }
 }
 if (!function_exists('verbaSum_ANSI_el')) {
     function verbaSum_ANSI_el(mixed ...$args): string {
         [$amount, $showZero, $showCurrency] = Arguments::take(__FUNCTION__,
-            [['amount', 'float'], ['showZero', 'bool', true], ['showCurrency', 'bool', true]], $args,
-            debug_backtrace(DEBUG_BACKTRACE_IGNORE_ARGS, 1)[0]['file'] ?? '');
+            [['amount', 'float'], ['showZero', 'bool', true], ['showCurrency', 'bool', true]], $args);
         return VerbaSum::toCp1253(VerbaSum::words($amount, $showZero, $showCurrency));
     }
 }

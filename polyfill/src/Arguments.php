@@ -31,8 +31,32 @@ final class Arguments
      * @param array<int|string, mixed> $args the call's arguments, positional and named
      * @return list<mixed> the values, in the parameters' order
      */
-    public static function take(string $function, array $params, array $args, string $callerFile): array
+    public static function take(string $function, array $params, array $args): array
     {
+        // The common call: every argument given by position, each of its
+        // parameter's own type (an int for a float widens in either mode).
+        if (array_is_list($args) && count($args) <= count($params)) {
+            $values = [];
+            foreach ($params as $i => $param) {
+                if (!array_key_exists($i, $args)) {
+                    if (!array_key_exists(2, $param)) break;
+                    $values[] = $param[2];
+                    continue;
+                }
+                $value = $args[$i];
+                $exact = match ($param[1]) {
+                    'int' => is_int($value),
+                    'float' => is_float($value) || is_int($value),
+                    'bool' => is_bool($value),
+                    'zone' => $value === null || $value instanceof \DateTimeZone || is_string($value),
+                };
+                if (!$exact) break;
+                $values[] = $param[1] === 'float' ? (float)$value : $value;
+            }
+            if (count($values) === count($params)) return $values;
+        }
+        // The polyfilled function's caller: its file decides strict_types.
+        $callerFile = debug_backtrace(DEBUG_BACKTRACE_IGNORE_ARGS, 2)[1]['file'] ?? '';
         $required = 0;
         foreach ($params as $param) {
             if (!array_key_exists(2, $param)) $required++;

@@ -28,8 +28,9 @@ final class CalSpan
         if ($end < $start) return self::fail($function, self::CANNOT_COMPUTE);
         $process = $zone === null && !self::setting('calspan.use_php_timezone');
         $zone ??= $process ? self::processZone() : new \DateTimeZone(date_default_timezone_get());
-        $s = self::breakDown($start, $zone, $process);
-        $e = self::breakDown($end, $zone, $process);
+        $table = is_int($zone) ? null : self::transitions($zone);
+        $s = self::breakDown($start, $zone, $table, $process);
+        $e = self::breakDown($end, $zone, $table, $process);
         if ($s === null || $e === null) return self::fail($function, self::NO_VALID_DATES);
         [$sy, $sm, $sd] = $s;
         [$ey, $em, $ed] = $e;
@@ -53,11 +54,15 @@ final class CalSpan
         }
     }
 
-    /** A setting of the module, from php.ini (userland PHP cannot register one). */
+    /** A setting of the module, from php.ini (userland PHP cannot register one; php.ini does not change while PHP runs). */
     public static function setting(string $name): bool
     {
-        $value = get_cfg_var($name);
-        return $value !== false && filter_var($value, FILTER_VALIDATE_BOOLEAN);
+        static $known = [];
+        if (!isset($known[$name])) {
+            $value = get_cfg_var($name);
+            $known[$name] = $value !== false && filter_var($value, FILTER_VALIDATE_BOOLEAN);
+        }
+        return $known[$name];
     }
 
     private static function fail(string $function, string $text): bool
@@ -79,20 +84,63 @@ final class CalSpan
      * ext/date's zone data give it otherwise (where a zone's summer-time rule is
      * not worked out in the last 1901 years a tm can hold, and UTC counts).
      */
-    private static function breakDown(int $timestamp, \DateTimeZone|int $zone, bool $process): ?array
+    private static function breakDown(int $timestamp, \DateTimeZone|int $zone, ?array $table, bool $process): ?array
     {
         // Offsets are within a day or so; a timestamp that close to the limits has no date anyway.
         if ($timestamp > PHP_INT_MAX - 4294967296 || $timestamp < PHP_INT_MIN + 4294967296) return null;
-        $utc = self::civil($timestamp);
-        if ($process && $utc === null) return null;
+        // The first and the last second whose year in UTC a tm holds, and the start
+        // of the last 1901 of those years.
+        if ($process && ($timestamp < -67768040609740800 || $timestamp > 67768036191676799)) return null;
         if (is_int($zone)) {
             $offset = $zone;
-        } elseif ($timestamp > 0 && ($utc === null || $utc[0] - 1900 > 2147483647 - 1901) && self::hasSummerTime($zone)) {
+        } elseif ($timestamp >= 67767976201996800 && self::hasSummerTime($zone)) {
             $offset = 0;
         } else {
-            $offset = $zone->getOffset(new \DateTimeImmutable('@' . $timestamp));
+            $offset = self::offsetAt($zone, $table, $timestamp);
         }
         return self::civil($timestamp + $offset);
+    }
+
+    /** A zone's transitions as [times, offsets], read once per zone (none for a fixed offset). */
+    private static function transitions(\DateTimeZone $zone): array
+    {
+        static $tables = [];
+        $name = $zone->getName();
+        if (!isset($tables[$name])) {
+            $times = [];
+            $offsets = [];
+            foreach ($zone->getLocation() !== false ? ($zone->getTransitions() ?: []) : [] as $transition) {
+                $times[] = $transition['ts'];
+                $offsets[] = $transition['offset'];
+            }
+            $tables[$name] = [$times, $offsets, count($times)];
+        }
+        return $tables[$name];
+    }
+
+    /**
+     * A zone's offset at a timestamp, as DateTimeZone::getOffset() gives it: from
+     * the zone's transitions, searched, up to the last one; from ext/date after it
+     * (the zone's rule) and for fixed-offset zones.
+     */
+    private static function offsetAt(\DateTimeZone $zone, array $table, int $timestamp): int
+    {
+        [$times, $offsets, $count] = $table;
+        if ($count === 0 || $timestamp >= $times[$count - 1]) {
+            return $zone->getOffset(new \DateTimeImmutable('@' . $timestamp));
+        }
+        if ($timestamp < $times[0]) return $offsets[0];
+        $low = 0;
+        $high = $count - 1;
+        while ($high - $low > 1) {
+            $mid = ($low + $high) >> 1;
+            if ($timestamp < $times[$mid]) {
+                $high = $mid;
+            } else {
+                $low = $mid;
+            }
+        }
+        return $offsets[$low];
     }
 
     /** Whether a zone's rule after its last transition has summer time. */
@@ -110,15 +158,23 @@ final class CalSpan
     /** [year, month, day] of a count of seconds on a local clock, null when the year has no tm. */
     private static function civil(int $local): ?array
     {
-        $days = intdiv($local, 86400) - ($local % 86400 < 0 ? 1 : 0);
+        // Whole-number division by operators (x - x % d is a multiple of d):
+        // cheaper than intdiv() calls on this path.
+        $seconds = $local % 86400;
+        $days = ($local - $seconds) / 86400 - ($seconds < 0 ? 1 : 0);
         // Days since 1970-01-01 to a proleptic Gregorian date, in eras of 400 years.
         $days += 719468;
-        $era = intdiv($days >= 0 ? $days : $days - 146096, 146097);
+        $shifted = $days >= 0 ? $days : $days - 146096;
+        $era = ($shifted - $shifted % 146097) / 146097;
         $dayOfEra = $days - $era * 146097;
-        $yearOfEra = intdiv($dayOfEra - intdiv($dayOfEra, 1460) + intdiv($dayOfEra, 36524) - intdiv($dayOfEra, 146096), 365);
-        $dayOfYear = $dayOfEra - (365 * $yearOfEra + intdiv($yearOfEra, 4) - intdiv($yearOfEra, 100));
-        $monthFromMarch = intdiv(5 * $dayOfYear + 2, 153);
-        $day = $dayOfYear - intdiv(153 * $monthFromMarch + 2, 5) + 1;
+        $y = $dayOfEra - ($dayOfEra - $dayOfEra % 1460) / 1460 + ($dayOfEra - $dayOfEra % 36524) / 36524
+            - ($dayOfEra - $dayOfEra % 146096) / 146096;
+        $yearOfEra = ($y - $y % 365) / 365;
+        $dayOfYear = $dayOfEra - (365 * $yearOfEra + ($yearOfEra - $yearOfEra % 4) / 4 - ($yearOfEra - $yearOfEra % 100) / 100);
+        $m = 5 * $dayOfYear + 2;
+        $monthFromMarch = ($m - $m % 153) / 153;
+        $d = 153 * $monthFromMarch + 2;
+        $day = $dayOfYear - ($d - $d % 5) / 5 + 1;
         $month = $monthFromMarch < 10 ? $monthFromMarch + 3 : $monthFromMarch - 9;
         $year = $yearOfEra + $era * 400 + ($month <= 2 ? 1 : 0);
         if ($year - 1900 > 2147483647 || $year - 1900 < -2147483648) return null;
