@@ -132,7 +132,8 @@ final class Arguments
         return match ($type) {
             'int' => (int)$value,
             'float' => (float)$value,
-            'bool' => (bool)$value,
+            // PHP 8.5 warns on casting NAN to bool too: the probe has said so once.
+            'bool' => is_float($value) && is_nan($value) ? true : (bool)$value,
             'zone' => (string)$value,
         };
     }
