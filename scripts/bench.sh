@@ -4,7 +4,9 @@
 # versions (root only), the first again on PHP 8.4 (Debian 13, g++ 14) and 8.5
 # (Debian experimental, g++ 16) in the versions stage's roots, each module built
 # there with phpize and that suite's compiler. Not part of the tests' pass or fail.
-#   bench.sh [php|cores|instructions|versions]...   (default: the first three)
+# With polyfill, the first again with the polyfill in place of the modules (the
+# same functions in plain PHP, no module loaded).
+#   bench.sh [php|cores|instructions|versions|polyfill]...   (default: the first three)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 parts=("$@")
@@ -23,6 +25,12 @@ for part in "${parts[@]}"; do
       php -n -d extension=intl -r 'exit(class_exists("NumberFormatter") ? 0 : 1);' 2>/dev/null && intl=(-d extension=intl)
       TZ=${TZ:-Europe/Athens} php -n -d opcache.enable_cli=0 "${intl[@]}" \
         -d "extension=$build/php/calspan/modules/calspan.so" -d "extension=$build/php/verbasum/modules/verbasum.so" "$root/bench/bench.php"
+      ;;
+    polyfill)
+      intl=()
+      php -n -d extension=intl -r 'exit(class_exists("NumberFormatter") ? 0 : 1);' 2>/dev/null && intl=(-d extension=intl)
+      TZ=${TZ:-Europe/Athens} php -n -d opcache.enable_cli=0 "${intl[@]}" \
+        -d "auto_prepend_file=$root/polyfill/bootstrap.php" "$root/bench/bench.php"
       ;;
     cores) TZ=${TZ:-Europe/Athens} "$build/cores_bench" --benchmark_min_time=0.2 ;;
     instructions) TZ=${TZ:-Europe/Athens} bash "$root/bench/instructions.sh" "$build/cores_calls" ;;
