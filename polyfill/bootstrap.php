@@ -24,31 +24,13 @@ if (!function_exists('calSpan_version')) {
     function calSpan_version(mixed ...$ignored): string { return CalSpan::VERSION; }
 }
 if (!function_exists('calGap_D')) {
-    function calGap_D(mixed ...$args): int|false {
-        // Two ints by position, the common call, need no checks.
-        [$s, $e] = count($args) === 2 && is_int($args[0] ?? null) && is_int($args[1] ?? null) ? $args
-            : Arguments::take(__FUNCTION__, [['startDate', 'int'], ['endDate', 'int']], $args);
-        $gap = CalSpan::gap(__FUNCTION__, $s, $e, null);
-        return $gap === false ? false : $gap['d'];
-    }
+    function calGap_D(mixed ...$args): int|false { return CalSpan::part(__FUNCTION__, 'd', $args); }
 }
 if (!function_exists('calGap_M')) {
-    function calGap_M(mixed ...$args): int|false {
-        // Two ints by position, the common call, need no checks.
-        [$s, $e] = count($args) === 2 && is_int($args[0] ?? null) && is_int($args[1] ?? null) ? $args
-            : Arguments::take(__FUNCTION__, [['startDate', 'int'], ['endDate', 'int']], $args);
-        $gap = CalSpan::gap(__FUNCTION__, $s, $e, null);
-        return $gap === false ? false : $gap['m'];
-    }
+    function calGap_M(mixed ...$args): int|false { return CalSpan::part(__FUNCTION__, 'm', $args); }
 }
 if (!function_exists('calGap_Y')) {
-    function calGap_Y(mixed ...$args): int|false {
-        // Two ints by position, the common call, need no checks.
-        [$s, $e] = count($args) === 2 && is_int($args[0] ?? null) && is_int($args[1] ?? null) ? $args
-            : Arguments::take(__FUNCTION__, [['startDate', 'int'], ['endDate', 'int']], $args);
-        $gap = CalSpan::gap(__FUNCTION__, $s, $e, null);
-        return $gap === false ? false : $gap['y'];
-    }
+    function calGap_Y(mixed ...$args): int|false { return CalSpan::part(__FUNCTION__, 'y', $args); }
 }
 if (!function_exists('calGap')) {
     function calGap(mixed ...$args): array|false {
@@ -61,16 +43,8 @@ if (!function_exists('verbaSum_version')) {
     function verbaSum_version(mixed ...$ignored): string { return VerbaSum::VERSION; }
 }
 if (!function_exists('verbaSum_UTF8_el')) {
-    function verbaSum_UTF8_el(mixed ...$args): string {
-        [$amount, $showZero, $showCurrency] = Arguments::take(__FUNCTION__,
-            [['amount', 'float'], ['showZero', 'bool', true], ['showCurrency', 'bool', true]], $args);
-        return VerbaSum::words($amount, $showZero, $showCurrency);
-    }
+    function verbaSum_UTF8_el(mixed ...$args): string { return VerbaSum::call(__FUNCTION__, $args, false); }
 }
 if (!function_exists('verbaSum_ANSI_el')) {
-    function verbaSum_ANSI_el(mixed ...$args): string {
-        [$amount, $showZero, $showCurrency] = Arguments::take(__FUNCTION__,
-            [['amount', 'float'], ['showZero', 'bool', true], ['showCurrency', 'bool', true]], $args);
-        return VerbaSum::toCp1253(VerbaSum::words($amount, $showZero, $showCurrency));
-    }
+    function verbaSum_ANSI_el(mixed ...$args): string { return VerbaSum::call(__FUNCTION__, $args, true); }
 }

@@ -56,7 +56,13 @@ final class Arguments
             if (count($values) === count($params)) return $values;
         }
         // The polyfilled function's caller: its file decides strict_types.
-        $callerFile = debug_backtrace(DEBUG_BACKTRACE_IGNORE_ARGS, 2)[1]['file'] ?? '';
+        $callerFile = '';
+        foreach (debug_backtrace(DEBUG_BACKTRACE_IGNORE_ARGS, 4) as $frame) {
+            if ($frame['function'] === $function && !isset($frame['class'])) {
+                $callerFile = $frame['file'] ?? '';
+                break;
+            }
+        }
         $required = 0;
         foreach ($params as $param) {
             if (!array_key_exists(2, $param)) $required++;

@@ -42,6 +42,16 @@ final class CalSpan
         return ['y' => $years, 'm' => $months, 'd' => $days];
     }
 
+    /** calGap_Y, calGap_M or calGap_D: one number (y, m or d) of the whole difference. */
+    public static function part(string $function, string $part, array $args): int|false
+    {
+        // Two ints by position, the common call, need no checks.
+        [$start, $end] = count($args) === 2 && is_int($args[0] ?? null) && is_int($args[1] ?? null) ? $args
+            : Arguments::take($function, [['startDate', 'int'], ['endDate', 'int']], $args);
+        $gap = self::gap($function, $start, $end, null);
+        return $gap === false ? false : $gap[$part];
+    }
+
     /** The zone of calGap()'s third argument, already taken as a DateTimeZone or string. */
     public static function zoneArgument(\DateTimeZone|string $zone): \DateTimeZone
     {

@@ -25,6 +25,15 @@ final class VerbaSum
     private const MAX_GROUP = 14;
     public const BAD_NUMBER = 'ΜΗ ΑΠΟΔΕΚΤΟΣ ΑΡΙΘΜΟΣ';
 
+    /** verbaSum_UTF8_el or, with `$cp1253`, verbaSum_ANSI_el. */
+    public static function call(string $function, array $args, bool $cp1253): string
+    {
+        [$amount, $showZero, $showCurrency] = Arguments::take($function,
+            [['amount', 'float'], ['showZero', 'bool', true], ['showCurrency', 'bool', true]], $args);
+        $text = self::words($amount, $showZero, $showCurrency);
+        return $cp1253 ? self::toCp1253($text) : $text;
+    }
+
     /** The text of an amount, in UTF-8. */
     public static function words(float $amount, bool $showZero, bool $showCurrency): string
     {
