@@ -1,7 +1,8 @@
-// The vocabulary from which amounts are spelled: every word and word piece, written
-// here once as readable UTF-8 and made at compile time into a table in each of the
-// two encodings the module returns, code page 1253 and UTF-8.
-// All spacing of the output comes from the spaces these entries hold.
+// The vocabulary from which amounts are spelled. Every word is written here once,
+// as readable lower-case UTF-8, for each grammatical case; at compile time each
+// form the module writes (case, letters, spacing) is made from those words into a
+// table in each of the two encodings the module returns, code page 1253 and
+// UTF-8. The composer picks a table; it has no branch per form.
 #pragma once
 
 #include <cstddef>
@@ -13,123 +14,215 @@ namespace verbasum {
 
 enum class Encoding { Cp1253, Utf8 };
 
+// How the words of a text are spaced. Legacy is verbaSum_UTF8_el's and
+// verbaSum_ANSI_el's own: each number word carries a trailing space, the
+// currency words none, " ΚΑΙ " both, so that without the currency words their
+// spaces remain. Joined separates words by single spaces: each word carries a
+// leading space, and the text starts after the first.
+enum class Spacing { Legacy, Joined };
+
 // One table entry: its bytes in encoding E, NUL-terminated, and their count. An
-// entry is 16 or 32 bytes in all, so that the composer moves it whole with a few
+// entry is 32 or 48 bytes in all, so that the composer moves it whole with a few
 // fixed-size stores and then advances by its length.
 template <Encoding E>
 struct Word {
-    static constexpr std::size_t kSize = E == Encoding::Cp1253 ? 16 : 32;
+    static constexpr std::size_t kSize = E == Encoding::Cp1253 ? 32 : 48;
     char text[kSize - 1];
     std::uint8_t length;
 };
-static_assert(sizeof(Word<Encoding::Cp1253>) == 16 && sizeof(Word<Encoding::Utf8>) == 32);
+static_assert(sizeof(Word<Encoding::Cp1253>) == 32 && sizeof(Word<Encoding::Utf8>) == 48);
+
+// The words of one grammatical case, lower case, accented, unspaced.
+struct CaseWords {
+    const char* units[2][20];     // 0 to 19, [0] neuter, [1] feminine (the thousands)
+    const char* tens[10];         // by tens digit, from 2
+    const char* hundreds[2][10];  // by hundreds digit, from 2
+    const char* hundred;          // a group of exactly 100
+    const char* hundredPrefix;    // the hundred of 101 to 199
+    const char* oneThousand;      // a thousands group of exactly 1, the whole group text
+    const char* thousands;
+    const char* million[2];       // singular, plural
+    const char* euro;
+    const char* oneCent;
+    const char* cents;
+    const char* zero;
+    const char* conjunction;
+    const char* minus;
+};
+
+inline constexpr CaseWords kNominative = {
+    {{"", "ένα", "δύο", "τρία", "τέσσερα", "πέντε", "έξι", "επτά", "οκτώ", "εννέα", "δέκα", "έντεκα", "δώδεκα",
+      "δεκατρία", "δεκατέσσερα", "δεκαπέντε", "δεκαέξι", "δεκαεπτά", "δεκαοκτώ", "δεκαεννέα"},
+     {"", "μία", "δύο", "τρεις", "τέσσερις", "πέντε", "έξι", "επτά", "οκτώ", "εννέα", "δέκα", "έντεκα", "δώδεκα",
+      "δεκατρείς", "δεκατέσσερις", "δεκαπέντε", "δεκαέξι", "δεκαεπτά", "δεκαοκτώ", "δεκαεννέα"}},
+    {"", "", "είκοσι", "τριάντα", "σαράντα", "πενήντα", "εξήντα", "εβδομήντα", "ογδόντα", "ενενήντα"},
+    {{"", "", "διακόσια", "τριακόσια", "τετρακόσια", "πεντακόσια", "εξακόσια", "επτακόσια", "οκτακόσια",
+      "εννιακόσια"},
+     {"", "", "διακόσιες", "τριακόσιες", "τετρακόσιες", "πεντακόσιες", "εξακόσιες", "επτακόσιες", "οκτακόσιες",
+      "εννιακόσιες"}},
+    "εκατό", "εκατόν", "χίλια", "χιλιάδες", {"εκατομμύριο", "εκατομμύρια"},
+    "ευρώ", "λεπτό", "λεπτά", "μηδέν", "και", "μείον",
+};
+
+inline constexpr CaseWords kGenitive = {
+    {{"", "ενός", "δύο", "τριών", "τεσσάρων", "πέντε", "έξι", "επτά", "οκτώ", "εννέα", "δέκα", "έντεκα", "δώδεκα",
+      "δεκατριών", "δεκατεσσάρων", "δεκαπέντε", "δεκαέξι", "δεκαεπτά", "δεκαοκτώ", "δεκαεννέα"},
+     {"", "μίας", "δύο", "τριών", "τεσσάρων", "πέντε", "έξι", "επτά", "οκτώ", "εννέα", "δέκα", "έντεκα", "δώδεκα",
+      "δεκατριών", "δεκατεσσάρων", "δεκαπέντε", "δεκαέξι", "δεκαεπτά", "δεκαοκτώ", "δεκαεννέα"}},
+    {"", "", "είκοσι", "τριάντα", "σαράντα", "πενήντα", "εξήντα", "εβδομήντα", "ογδόντα", "ενενήντα"},
+    {{"", "", "διακοσίων", "τριακοσίων", "τετρακοσίων", "πεντακοσίων", "εξακοσίων", "επτακοσίων", "οκτακοσίων",
+      "εννιακοσίων"},
+     {"", "", "διακοσίων", "τριακοσίων", "τετρακοσίων", "πεντακοσίων", "εξακοσίων", "επτακοσίων", "οκτακοσίων",
+      "εννιακοσίων"}},
+    "εκατό", "εκατόν", "χιλίων", "χιλιάδων", {"εκατομμυρίου", "εκατομμυρίων"},
+    "ευρώ", "λεπτού", "λεπτών", "μηδενός", "και", "μείον",
+};
+
+// Group indexes: 0 cents, 1 euros, 2 thousands, 3 millions, each further index a
+// factor of 1000 more. From 3 on the group word is the million word behind the
+// multiplier of its index: joined to it for 10^9 and 10^12, a word of its own
+// from 10^15 on.
+inline constexpr int kMaxGroupIndex = 14;
+inline constexpr const char* kMillionMultipliers[kMaxGroupIndex + 1] = {
+    "", "", "", "", "δισ", "τρισ", "τετράκις ", "πεντάκις ", "εξάκις ", "επτάκις ", "οκτάκις ", "εννεάκις ",
+    "δεκάκις ", "ενδεκάκις ", "δωδεκάκις ",
+};
+
+// Greek capitals: without accents in upper-case text; with their accent for the
+// first letter of sentence case.
+constexpr char32_t UpperOf(char32_t c) {
+    switch (c) {
+        case 0x3AC: return 0x391;  // ά
+        case 0x3AD: return 0x395;  // έ
+        case 0x3AE: return 0x397;  // ή
+        case 0x3AF: return 0x399;  // ί
+        case 0x3CC: return 0x39F;  // ό
+        case 0x3CD: return 0x3A5;  // ύ
+        case 0x3CE: return 0x3A9;  // ώ
+        case 0x3C2: return 0x3A3;  // ς
+        default: return c >= 0x3B1 && c <= 0x3C9 ? c - 0x20 : c;
+    }
+}
+
+constexpr char32_t CapitalOf(char32_t c) {
+    switch (c) {
+        case 0x3AC: return 0x386;
+        case 0x3AD: return 0x388;
+        case 0x3AE: return 0x389;
+        case 0x3AF: return 0x38A;
+        case 0x3CC: return 0x38C;
+        case 0x3CD: return 0x38E;
+        case 0x3CE: return 0x38F;
+        default: return UpperOf(c);
+    }
+}
+
+// Appends the UTF-8 text `utf8`, in upper case if asked, to `word` in encoding E.
+template <Encoding E>
+constexpr void Append(Word<E>& word, const char* utf8, bool upper) {
+    for (std::size_t i = 0; utf8[i] != '\0';) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        char32_t c = lead;
+        if (lead >= 0x80) {
+            if ((lead & 0xE0) != 0xC0 || (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) != 0x80) {
+                cp1253::MalformedUtf8Literal();  // the words are ASCII and two-byte Greek letters
+            }
+            c = (static_cast<char32_t>(lead & 0x1F) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F);
+            ++i;
+        }
+        ++i;
+        if (upper) c = UpperOf(c);
+        if (word.length + (E == Encoding::Utf8 && c >= 0x80 ? 2u : 1u) >= sizeof word.text) cp1253::TextTooLongForWord();
+        if constexpr (E == Encoding::Cp1253) {
+            word.text[word.length++] = static_cast<char>(cp1253::ByteOf(c));
+        } else if (c < 0x80) {
+            word.text[word.length++] = static_cast<char>(c);
+        } else {
+            word.text[word.length++] = static_cast<char>(0xC0 | (c >> 6));
+            word.text[word.length++] = static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+}
+
+// A word of the text; the empty word stays empty in every spacing.
+enum class Role { Number, Currency, Conjunction };
 
 template <Encoding E>
-constexpr Word<E> MakeWord(const char* utf8) {
+constexpr Word<E> MakeWord(const char* prefix, const char* utf8, bool upper, Spacing spacing, Role role = Role::Number) {
     Word<E> word{};
-    if constexpr (E == Encoding::Cp1253) {
-        word.length = static_cast<std::uint8_t>(cp1253::Encode(utf8, word.text, sizeof word.text));
-    } else {
-        std::size_t length = 0;
-        for (; utf8[length] != '\0'; ++length) {
-            if (length + 1 >= sizeof word.text) cp1253::TextTooLongForWord();
-            word.text[length] = utf8[length];
-        }
-        word.length = static_cast<std::uint8_t>(length);
-    }
+    if (utf8[0] == '\0') return word;
+    const bool before = spacing == Spacing::Joined || role == Role::Conjunction;
+    const bool after = spacing == Spacing::Legacy && role != Role::Currency;
+    if (before) Append(word, " ", false);
+    Append(word, prefix, upper);
+    Append(word, utf8, upper);
+    if (after) Append(word, " ", false);
     return word;
 }
 
-// Unit words, neuter; 10 to 12 are used whole.
-inline constexpr const char* kUnits[13] = {
-    "",       "ΕΝΑ ",    "ΔΥΟ ",     "ΤΡΙΑ ",  "ΤΕΣΣΕΡΑ ", "ΠΕΝΤΕ ", "ΕΞΙ ",
-    "ΕΠΤΑ ",  "ΟΚΤΩ ",   "ΕΝΝΕΑ ",   "ΔΕΚΑ ",  "ΕΝΤΕΚΑ ",  "ΔΩΔΕΚΑ ",
-};
-
-// Feminine unit words, for the thousands; only 1, 3 and 4 differ from the neuter.
-inline constexpr const char* kUnitsFem[5] = {"", "ΜΙΑ ", "", "ΤΡΕΙΣ ", "ΤΕΣΣΕΡΙΣ "};
-
-// Tens words by tens digit. "ΔΕΚΑ" has no trailing space: the unit that follows
-// joins it into one word ("ΔΕΚΑΤΡΙΑ ").
-inline constexpr const char* kTens[10] = {
-    "", "ΔΕΚΑ", "ΕΙΚΟΣΙ ", "ΤΡΙΑΝΤΑ ", "ΣΑΡΑΝΤΑ ", "ΠΕΝΗΝΤΑ ", "ΕΞΗΝΤΑ ", "ΕΒΔΟΜΗΝΤΑ ", "ΟΓΔΟΝΤΑ ", "ΕΝΕΝΗΝΤΑ ",
-};
-
-// Hundreds words by hundreds digit; one hundred has words of its own below.
-inline constexpr const char* kHundreds[10] = {
-    "",          "ΕΚΑΤΟ",     "ΔΙΑΚΟΣΙΑ ",  "ΤΡΙΑΚΟΣΙΑ ", "ΤΕΤΡΑΚΟΣΙΑ ",
-    "ΠΕΝΤΑΚΟΣΙΑ ", "ΕΞΑΚΟΣΙΑ ", "ΕΠΤΑΚΟΣΙΑ ", "ΟΚΤΑΚΟΣΙΑ ", "ΕΝΝΙΑΚΟΣΙΑ ",
-};
-
-inline constexpr const char* kHundredsFem[10] = {
-    "",            "ΕΚΑΤΟ",      "ΔΙΑΚΟΣΙΕΣ ",  "ΤΡΙΑΚΟΣΙΕΣ ", "ΤΕΤΡΑΚΟΣΙΕΣ ",
-    "ΠΕΝΤΑΚΟΣΙΕΣ ", "ΕΞΑΚΟΣΙΕΣ ", "ΕΠΤΑΚΟΣΙΕΣ ", "ΟΚΤΑΚΟΣΙΕΣ ", "ΕΝΝΙΑΚΟΣΙΕΣ ",
-};
-
-// Group words by group index: 0 cents, 1 euros, 2 thousands, 3 the stem of the
-// million words; 4 and up the multiplier prefixes set before that stem.
-inline constexpr int kMaxGroupIndex = 14;
-inline constexpr const char* kGroupNames[kMaxGroupIndex + 1] = {
-    "ΛΕΠΤΑ",       // cents
-    "ΕΥΡΩ",        // euros
-    "ΧΙΛΙΑΔΕΣ ",   // 10^3
-    "ΕΚΑΤΟΜΜΥΡΙ",  // 10^6
-    "ΔΙΣ",         // 10^9
-    "ΤΡΙΣ",        // 10^12
-    "ΤΕΤΡΑ",       // 10^15
-    "ΠΕΝΤΑ",       // 10^18
-    "ΕΞΑ",         // 10^21
-    "ΕΠΤΑ",        // 10^24
-    "ΟΚΤΑ",        // 10^27
-    "ΕΝΝΕΑ",       // 10^30
-    "ΔΕΚΑ",        // 10^33
-    "ΕΝΔΕΚΑ",      // 10^36
-    "ΔΩΔΕΚΑ",      // 10^39
-};
-
-// The whole vocabulary in one encoding.
+// The whole vocabulary of one form in one encoding.
 template <Encoding E>
 struct Vocabulary {
-    Word<E> units[13];
-    Word<E> unitsFem[5];
+    Word<E> units[2][20];
     Word<E> tens[10];
-    Word<E> hundreds[10];
-    Word<E> hundredsFem[10];
-    Word<E> groupNames[kMaxGroupIndex + 1];
-    Word<E> oneCent = MakeWord<E>("ΛΕΠΤΟ");
-    Word<E> oneHundred = MakeWord<E>("ΕΚΑΤΟ ");
-    Word<E> hundredPrefix = MakeWord<E>("ΕΚΑΤΟΝ ");
-    Word<E> oneThousand = MakeWord<E>("ΧΙΛΙΑ ");
-    Word<E> times = MakeWord<E>("ΚΙΣ ");
-    // Latin capitals, not Greek: callers have always received these ASCII bytes.
-    Word<E> minus = MakeWord<E>("MEION ");
-    Word<E> zero = MakeWord<E>("ΜΗΔΕΝ ");
-    Word<E> conjunction = MakeWord<E>(" ΚΑΙ ");
-    Word<E> endOne = MakeWord<E>("Ο ");
-    Word<E> endMany = MakeWord<E>("Α ");
+    Word<E> hundreds[2][10];
+    Word<E> hundred;
+    Word<E> hundredPrefix;
+    Word<E> oneThousand;
+    Word<E> thousands;
+    Word<E> millions[kMaxGroupIndex + 1][2];  // from index 3: singular, plural
+    Word<E> euro;
+    Word<E> oneCent;
+    Word<E> cents;
+    Word<E> zero;
+    Word<E> conjunction;
+    Word<E> minus;
 };
 
-template <Encoding E, std::size_t N>
-constexpr void MakeWords(const char* const (&utf8)[N], Word<E> (&out)[N]) {
-    for (std::size_t i = 0; i < N; ++i) out[i] = MakeWord<E>(utf8[i]);
+template <Encoding E>
+constexpr Vocabulary<E> MakeVocabulary(const CaseWords& words, bool upper, Spacing spacing) {
+    Vocabulary<E> v{};
+    for (int g = 0; g < 2; ++g) {
+        for (int i = 0; i < 20; ++i) v.units[g][i] = MakeWord<E>("", words.units[g][i], upper, spacing);
+        for (int i = 0; i < 10; ++i) v.hundreds[g][i] = MakeWord<E>("", words.hundreds[g][i], upper, spacing);
+    }
+    for (int i = 0; i < 10; ++i) v.tens[i] = MakeWord<E>("", words.tens[i], upper, spacing);
+    v.hundred = MakeWord<E>("", words.hundred, upper, spacing);
+    v.hundredPrefix = MakeWord<E>("", words.hundredPrefix, upper, spacing);
+    v.oneThousand = MakeWord<E>("", words.oneThousand, upper, spacing);
+    v.thousands = MakeWord<E>("", words.thousands, upper, spacing);
+    for (int i = 3; i <= kMaxGroupIndex; ++i) {
+        for (int n = 0; n < 2; ++n) v.millions[i][n] = MakeWord<E>(kMillionMultipliers[i], words.million[n], upper, spacing);
+    }
+    v.euro = MakeWord<E>("", words.euro, upper, spacing, Role::Currency);
+    v.oneCent = MakeWord<E>("", words.oneCent, upper, spacing, Role::Currency);
+    v.cents = MakeWord<E>("", words.cents, upper, spacing, Role::Currency);
+    v.zero = MakeWord<E>("", words.zero, upper, spacing);
+    v.conjunction = MakeWord<E>("", words.conjunction, upper, spacing, Role::Conjunction);
+    v.minus = MakeWord<E>("", words.minus, upper, spacing);
+    if (spacing == Spacing::Legacy) {
+        // Latin capitals, not Greek: callers of the legacy functions have always
+        // received these ASCII bytes.
+        v.minus = Word<E>{};
+        Append(v.minus, "MEION ", false);
+    }
+    return v;
 }
 
+// verbaSum_UTF8_el's and verbaSum_ANSI_el's words: upper-case nominative,
+// legacy spacing.
 template <Encoding E>
-constexpr Vocabulary<E> MakeVocabulary() {
-    Vocabulary<E> words{};
-    MakeWords(kUnits, words.units);
-    MakeWords(kUnitsFem, words.unitsFem);
-    MakeWords(kTens, words.tens);
-    MakeWords(kHundreds, words.hundreds);
-    MakeWords(kHundredsFem, words.hundredsFem);
-    MakeWords(kGroupNames, words.groupNames);
-    return words;
-}
+inline constexpr Vocabulary<E> g_legacyWords = MakeVocabulary<E>(kNominative, true, Spacing::Legacy);
 
+// verbaSum()'s words by [genitive][lower case]; sentence case is the lower case
+// with its first letter made a capital.
 template <Encoding E>
-inline constexpr Vocabulary<E> g_words = MakeVocabulary<E>();
+inline constexpr Vocabulary<E> g_formWords[2][2] = {
+    {MakeVocabulary<E>(kNominative, true, Spacing::Joined), MakeVocabulary<E>(kNominative, false, Spacing::Joined)},
+    {MakeVocabulary<E>(kGenitive, true, Spacing::Joined), MakeVocabulary<E>(kGenitive, false, Spacing::Joined)},
+};
 
-// The text given instead of words for an amount that cannot be spelled.
+// The text given instead of words for an amount the legacy functions cannot spell.
 inline constexpr char kBadNumberUtf8[] = "ΜΗ ΑΠΟΔΕΚΤΟΣ ΑΡΙΘΜΟΣ";
 inline constexpr auto g_msgBadNumber = cp1253::FromUtf8(kBadNumberUtf8);
 

@@ -1,6 +1,7 @@
-// The PHP face of verbaSum: module descriptor, function table, phpinfo section and
-// the two functions that return an amount in words, in code page 1253 or UTF-8.
-// The words themselves come from amount_words.cpp, which knows nothing of PHP.
+// The PHP face of verbaSum: module descriptor, function table, phpinfo section,
+// verbaSum() with its forms and exact amounts, and the two legacy functions that
+// return an amount in words from a float. The words themselves come from
+// amount_words.cpp, which knows nothing of PHP.
 #ifdef HAVE_CONFIG_H
 #include "config.h"  // phpize's configure results
 #endif
@@ -8,6 +9,7 @@
 extern "C" {
 #include "php.h"
 #include "ext/standard/info.h"
+#include "zend_exceptions.h"
 }
 
 #include "php_verbasum.h"
@@ -38,7 +40,138 @@ void ReturnAmountWords(Encoding encoding, INTERNAL_FUNCTION_PARAMETERS) {
     RETURN_NEW_STR(NewAmountWords(amount, showZero, showCurrency, encoding));
 }
 
+// What PHP 8.3 and later name a value in a TypeError ("true given"); 8.2 names
+// its type.
+const char* ValueName(zval* value) {
+#if PHP_VERSION_ID >= 80300
+    return zend_zval_value_name(value);
+#else
+    return zend_zval_type_name(value);
+#endif
+}
+
+// verbaSum()'s amount, int|float|string, taken as PHP takes such a parameter of
+// an internal function: in coercive mode null is 0 with a deprecation, a bool is
+// an int and an object with __toString() its string; anything else, and under
+// strict_types anything but the three, is a TypeError.
+bool TakeAmount(zval* arg, uint32_t argNum, zval* amount) {
+    switch (Z_TYPE_P(arg)) {
+        case IS_LONG:
+        case IS_DOUBLE:
+        case IS_STRING:
+            ZVAL_COPY_VALUE(amount, arg);
+            return true;
+        default:
+            break;
+    }
+    if (!ZEND_ARG_USES_STRICT_TYPES()) {
+        if (Z_TYPE_P(arg) == IS_NULL) {
+            zend_error(E_DEPRECATED, "%s(): Passing null to parameter #%u ($amount) of type string|int|float is deprecated",
+                       ZSTR_VAL(get_active_function_or_method_name()), argNum);
+            ZVAL_LONG(amount, 0);
+            return !EG(exception);
+        }
+        if (Z_TYPE_P(arg) == IS_TRUE || Z_TYPE_P(arg) == IS_FALSE) {
+            ZVAL_LONG(amount, Z_TYPE_P(arg) == IS_TRUE);
+            return true;
+        }
+        zend_string* text;
+        if (Z_TYPE_P(arg) == IS_OBJECT && zend_parse_arg_str_weak(arg, &text, argNum)) {
+            ZVAL_STR(amount, text);
+            return true;
+        }
+        if (EG(exception)) return false;
+    }
+    zend_argument_type_error(argNum, "must be of type string|int|float, %s given", ValueName(arg));
+    return false;
+}
+
 }  // namespace
+
+// verbaSum(int|float|string $amount, string $case = 'nominative', string $letters = 'upper',
+//          bool $showZero = true, bool $showCurrency = true, string $encoding = 'UTF-8'): string
+PHP_FUNCTION(verbaSum) {
+    zval amount;
+    zend_string* grammaticalCase = nullptr;
+    zend_string* letters = nullptr;
+    zend_string* encoding = nullptr;
+    bool showZero = true;
+    bool showCurrency = true;
+    zval* amountArg;
+    ZEND_PARSE_PARAMETERS_START(1, 6)
+        Z_PARAM_ZVAL(amountArg)
+        // The amount's type is checked in its turn, before the parameters after it.
+        if (UNEXPECTED(!TakeAmount(amountArg, 1, &amount))) {
+            _error_code = ZPP_ERROR_FAILURE;
+            break;
+        }
+        Z_PARAM_OPTIONAL
+        Z_PARAM_STR(grammaticalCase)
+        Z_PARAM_STR(letters)
+        Z_PARAM_BOOL(showZero)
+        Z_PARAM_BOOL(showCurrency)
+        Z_PARAM_STR(encoding)
+    ZEND_PARSE_PARAMETERS_END();
+
+    verbasum::ExactAmount exact;
+    verbasum::AmountError error = verbasum::AmountError::None;
+    switch (Z_TYPE(amount)) {
+        case IS_LONG:
+            verbasum::ExactOfInteger(Z_LVAL(amount), &exact);
+            break;
+        case IS_DOUBLE:
+            error = verbasum::ExactOfDouble(Z_DVAL(amount), &exact);
+            break;
+        default:
+            error = verbasum::ParseDecimal(Z_STRVAL(amount), Z_STRLEN(amount), &exact);
+            break;
+    }
+    switch (error) {
+        case verbasum::AmountError::None:
+            break;
+        case verbasum::AmountError::NotADecimal:
+            zend_argument_value_error(1, "must be a decimal number");
+            RETURN_THROWS();
+        case verbasum::AmountError::NotFinite:
+            zend_argument_value_error(1, "must be a finite number");
+            RETURN_THROWS();
+        case verbasum::AmountError::OutOfRange:
+            zend_argument_value_error(1, "must be less than 10^42 in magnitude");
+            RETURN_THROWS();
+    }
+
+    auto form = verbasum::GrammaticalCase::Nominative;
+    if (grammaticalCase != nullptr && !zend_string_equals_literal(grammaticalCase, "nominative")) {
+        if (!zend_string_equals_literal(grammaticalCase, "genitive")) {
+            zend_argument_value_error(2, "must be \"nominative\" or \"genitive\"");
+            RETURN_THROWS();
+        }
+        form = verbasum::GrammaticalCase::Genitive;
+    }
+    auto how = verbasum::Letters::Upper;
+    if (letters != nullptr && !zend_string_equals_literal(letters, "upper")) {
+        if (zend_string_equals_literal(letters, "lower")) {
+            how = verbasum::Letters::Lower;
+        } else if (zend_string_equals_literal(letters, "sentence")) {
+            how = verbasum::Letters::Sentence;
+        } else {
+            zend_argument_value_error(3, "must be \"upper\", \"lower\" or \"sentence\"");
+            RETURN_THROWS();
+        }
+    }
+    auto bytes = Encoding::Utf8;
+    if (encoding != nullptr && !zend_string_equals_literal_ci(encoding, "UTF-8")) {
+        if (!zend_string_equals_literal_ci(encoding, "Windows-1253") && !zend_string_equals_literal_ci(encoding, "CP1253")) {
+            zend_argument_value_error(6, "must be \"UTF-8\" or \"Windows-1253\"");
+            RETURN_THROWS();
+        }
+        bytes = Encoding::Cp1253;
+    }
+
+    char text[verbasum::kSpellBufferSize];
+    const verbasum::Spelled words = verbasum::SpellAmount(text, exact, form, how, showZero, showCurrency, bytes);
+    RETURN_STRINGL(words.text, words.length);
+}
 
 PHP_FUNCTION(verbaSum_version) {
     // Takes no arguments and, as it always has, ignores any it is given.

@@ -1,12 +1,16 @@
 <?php
 
 /**
- * The verbaSum extension: euro amounts in upper-case Greek words with
- * their cents, such as "ΧΙΛΙΑ ΕΥΡΩ ΚΑΙ ΠΕΝΗΝΤΑ ΛΕΠΤΑ".
+ * The verbaSum extension: euro amounts in Greek words with their cents,
+ * such as "ΧΙΛΙΑ ΕΥΡΩ ΚΑΙ ΠΕΝΗΝΤΑ ΛΕΠΤΑ" or, in the genitive and lower
+ * case, "χιλίων ευρώ και πενήντα λεπτών".
  *
- * The cents are rounded half away from zero; a negative amount starts with
- * "MEION " (Latin letters). NaN, infinities and amounts of 10^42 or more in
- * magnitude give "ΜΗ ΑΠΟΔΕΚΤΟΣ ΑΡΙΘΜΟΣ" instead of words.
+ * verbaSum() takes the amount exactly (an int, a decimal string, or a float
+ * as PHP prints it) in every form. The legacy verbaSum_UTF8_el() and
+ * verbaSum_ANSI_el() write the upper-case nominative from a float: their
+ * cents are rounded half away from zero at a double's precision; a negative
+ * amount starts with "MEION " (Latin letters); NaN, infinities and amounts of
+ * 10^42 or more in magnitude give "ΜΗ ΑΠΟΔΕΚΤΟΣ ΑΡΙΘΜΟΣ" instead of words.
  *
  * This file is both the IDE stub of the extension and the source from which
  * gen_stub.php makes verbasum_arginfo.h (scripts/gen-arginfo.sh).
@@ -47,3 +51,30 @@ function verbaSum_UTF8_el(float $amount, bool $showZero = true, bool $showCurren
  * @throws TypeError When an argument cannot be coerced to float or bool.
  */
 function verbaSum_ANSI_el(float $amount, bool $showZero = true, bool $showCurrency = true): string {}
+
+/**
+ * The amount in Greek words, in the grammatical case and letters a document
+ * needs: "ΧΙΛΙΑ ΠΕΝΤΑΚΟΣΙΑ ΕΥΡΩ ΚΑΙ ΠΕΝΗΝΤΑ ΛΕΠΤΑ" (cheques),
+ * "Χίλια πεντακόσια ευρώ και πενήντα λεπτά" (invoices), "χιλίων πεντακοσίων
+ * ευρώ και πενήντα λεπτών" (contracts). Words are separated by single spaces.
+ *
+ * @param int|float|string $amount The amount in euros: an int exactly; a
+ *        decimal string exactly, with any number of digits ("1234567.89",
+ *        " -5.", ".5", "1e3"); a float as the shortest decimal that reads back
+ *        as it (1.005 is "1.005"). Rounded half away from zero to the cent.
+ * @param string $case "nominative" or "genitive".
+ * @param string $letters "upper" (capitals without accents), "lower"
+ *        (accented) or "sentence" (lower case, the first letter a capital).
+ * @param bool $showZero Write "μηδέν ευρώ" for a zero amount; without it,
+ *        zero gives "".
+ * @param bool $showCurrency Write "ευρώ", "λεπτά" and "λεπτό".
+ * @param string $encoding "UTF-8" or "Windows-1253" (also "CP1253"), in any
+ *        letter case.
+ * @return string The words in that encoding.
+ * @throws ValueError When the amount is not a decimal number, is NaN or
+ *         infinite, or rounds to 10^42 or more in magnitude; when an option is
+ *         none of its values.
+ * @throws TypeError When an argument is of the wrong type.
+ */
+function verbaSum(int|float|string $amount, string $case = 'nominative', string $letters = 'upper',
+                  bool $showZero = true, bool $showCurrency = true, string $encoding = 'UTF-8'): string {}

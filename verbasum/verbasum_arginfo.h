@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 576ca6c6bc454e4aeea7b843a0c17cc7fe4403b2 */
+ * Stub hash: c132b4efbf331c0480ad6fc9cf65fb3de6148307 */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_verbaSum_version, 0, 0, IS_STRING, 0)
 	ZEND_ARG_VARIADIC_TYPE_INFO(0, ignored, IS_MIXED, 0)
@@ -13,15 +13,26 @@ ZEND_END_ARG_INFO()
 
 #define arginfo_verbaSum_ANSI_el arginfo_verbaSum_UTF8_el
 
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_verbaSum, 0, 1, IS_STRING, 0)
+	ZEND_ARG_TYPE_MASK(0, amount, MAY_BE_LONG|MAY_BE_DOUBLE|MAY_BE_STRING, NULL)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, case, IS_STRING, 0, "\'nominative\'")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, letters, IS_STRING, 0, "\'upper\'")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, showZero, _IS_BOOL, 0, "true")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, showCurrency, _IS_BOOL, 0, "true")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, encoding, IS_STRING, 0, "\'UTF-8\'")
+ZEND_END_ARG_INFO()
+
 
 ZEND_FUNCTION(verbaSum_version);
 ZEND_FUNCTION(verbaSum_UTF8_el);
 ZEND_FUNCTION(verbaSum_ANSI_el);
+ZEND_FUNCTION(verbaSum);
 
 
 static const zend_function_entry ext_functions[] = {
 	ZEND_FE(verbaSum_version, arginfo_verbaSum_version)
 	ZEND_FE(verbaSum_UTF8_el, arginfo_verbaSum_UTF8_el)
 	ZEND_FE(verbaSum_ANSI_el, arginfo_verbaSum_ANSI_el)
+	ZEND_FE(verbaSum, arginfo_verbaSum)
 	ZEND_FE_END
 };

@@ -19,13 +19,15 @@ foreach (['verbaSum_UTF8_el', 'verbaSum_ANSI_el'] as $name) {
 --EXPECT--
 bool(true)
 string(5) "1.1.3"
-array(3) {
+array(4) {
   [0]=>
   string(16) "verbaSum_version"
   [1]=>
   string(16) "verbaSum_UTF8_el"
   [2]=>
   string(16) "verbaSum_ANSI_el"
+  [3]=>
+  string(8) "verbaSum"
 }
 string(5) "1.1.3"
 string(5) "1.1.3"

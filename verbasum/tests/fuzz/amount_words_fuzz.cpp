@@ -1,5 +1,6 @@
-// Fuzz target for the composer: any 8 bytes as a double and any flags, in both
-// encodings.
+// Fuzz target for the composers: any 8 bytes as a double and any flags through
+// the legacy composer, in both encodings; the rest of the input as a decimal
+// string through the exact parser and every form.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -16,49 +17,47 @@ namespace {
 
 using namespace verbasum;
 using Word1253 = Word<Encoding::Cp1253>;
-constexpr const Vocabulary<Encoding::Cp1253>& w = g_words<Encoding::Cp1253>;
+constexpr const Vocabulary<Encoding::Cp1253>& w = g_legacyWords<Encoding::Cp1253>;
 
 void Fail(const char* what, const std::string& text) {
     std::fprintf(stderr, "%s: [%s] (%zu bytes)\n", what, text.c_str(), text.size());
     std::abort();
 }
 
-std::string Trim(const Word1253& word) {
-    std::string s(word.text, word.length);
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    while (!s.empty() && s.front() == ' ') s.erase(0, 1);
-    return s;
-}
-
-// Every word a text may contain: the table entries, and the words that the
-// renderer joins from two or three of them.
-std::set<std::string> AllowedWords() {
+// Every word a text in a vocabulary may contain: the words of its entries.
+std::set<std::string> AllowedWords(const Vocabulary<Encoding::Cp1253>& v) {
     std::set<std::string> words;
-    for (const Word1253& word : w.units) words.insert(Trim(word));
-    for (const Word1253& word : w.unitsFem) words.insert(Trim(word));
-    for (const Word1253& word : w.tens) words.insert(Trim(word));
-    for (const Word1253& word : w.hundreds) words.insert(Trim(word));
-    for (const Word1253& word : w.hundredsFem) words.insert(Trim(word));
-    for (int unit = 3; unit <= 9; ++unit) words.insert(Trim(w.tens[1]) + Trim(w.units[unit]));
-    for (int unit : {3, 4}) words.insert(Trim(w.tens[1]) + Trim(w.unitsFem[unit]));
-    for (const Word1253* word : {&w.oneCent, &w.oneHundred, &w.hundredPrefix, &w.oneThousand, &w.minus, &w.zero,
-                                 &w.conjunction}) {
-        words.insert(Trim(*word));
+    auto add = [&](const Word1253& word) {
+        std::string text(word.text, word.length);
+        for (std::size_t start = 0; start <= text.size();) {
+            std::size_t end = text.find(' ', start);
+            if (end == std::string::npos) end = text.size();
+            words.insert(text.substr(start, end - start));
+            start = end + 1;
+        }
+    };
+    for (const auto& gender : v.units) for (const Word1253& word : gender) add(word);
+    for (const auto& gender : v.hundreds) for (const Word1253& word : gender) add(word);
+    for (const Word1253& word : v.tens) add(word);
+    for (const auto& forms : v.millions) for (const Word1253& word : forms) add(word);
+    for (const Word1253* word : {&v.hundred, &v.hundredPrefix, &v.oneThousand, &v.thousands, &v.euro, &v.oneCent,
+                                 &v.cents, &v.zero, &v.conjunction, &v.minus}) {
+        add(*word);
     }
-    for (int i = 0; i <= 2; ++i) words.insert(Trim(w.groupNames[i]));
-    const std::string stem = Trim(w.groupNames[3]);
-    for (const Word1253* end : {&w.endOne, &w.endMany}) {
-        words.insert(stem + Trim(*end));
-        for (int i = 4; i <= 5; ++i) words.insert(Trim(w.groupNames[i]) + stem + Trim(*end));
-    }
-    for (int i = 6; i <= kMaxGroupIndex; ++i) words.insert(Trim(w.groupNames[i]) + Trim(w.times));
     words.erase("");
     return words;
 }
 
 const std::set<std::string>& Allowed() {
-    static const std::set<std::string> words = AllowedWords();
+    static const std::set<std::string> words = AllowedWords(w);
     return words;
+}
+
+std::string Text(const Word1253& word) {
+    std::string s(word.text, word.length);
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    while (!s.empty() && s.front() == ' ') s.erase(0, 1);
+    return s;
 }
 
 // Decodes strict UTF-8 and maps each code point back to its code page 1253 byte;
@@ -99,6 +98,45 @@ void CheckUtf8(const std::string& cp1253, const char* utf8, std::size_t length) 
     if (back != cp1253) Fail("UTF-8 text is not the code page text", std::string(utf8, length));
 }
 
+// The input as a decimal string: parsed without fault, and spelled in every form
+// with single spaces between words of that form's vocabulary, its UTF-8 text
+// the Windows-1253 text decoded.
+void CheckForms(const char* input, std::size_t size, bool showZero, bool showCurrency) {
+    ExactAmount exact;
+    if (ParseDecimal(input, size, &exact) != AmountError::None) return;
+    for (int genitive = 0; genitive < 2; ++genitive) {
+        static const std::set<std::string> allowed[2][2] = {
+            {AllowedWords(g_formWords<Encoding::Cp1253>[0][0]), AllowedWords(g_formWords<Encoding::Cp1253>[0][1])},
+            {AllowedWords(g_formWords<Encoding::Cp1253>[1][0]), AllowedWords(g_formWords<Encoding::Cp1253>[1][1])}};
+        for (Letters letters : {Letters::Upper, Letters::Lower, Letters::Sentence}) {
+            const auto grammaticalCase = genitive ? GrammaticalCase::Genitive : GrammaticalCase::Nominative;
+            char cp[kSpellBufferSize];
+            char utf8[kSpellBufferSize];
+            const Spelled a = SpellAmount(cp, exact, grammaticalCase, letters, showZero, showCurrency, Encoding::Cp1253);
+            const Spelled b = SpellAmount(utf8, exact, grammaticalCase, letters, showZero, showCurrency, Encoding::Utf8);
+            std::string text(a.text, a.length);
+            if (std::strlen(a.text) != a.length || std::strlen(b.text) != b.length) Fail("length and NUL disagree", text);
+            if (text.empty() != (!showZero && exact.groupCount == 0 && exact.cents == 0)) Fail("empty text", text);
+            CheckUtf8(text, b.text, b.length);
+            if (letters == Letters::Sentence && !text.empty()) {
+                const auto first = static_cast<unsigned char>(text[0]);
+                if (first < 0xA2 || first > 0xD9) Fail("sentence case without a capital", text);  // Ά .. Ω
+            }
+            std::size_t start = 0;
+            while (start <= text.size()) {
+                std::size_t end = text.find(' ', start);
+                if (end == std::string::npos) end = text.size();
+                const std::string word = text.substr(start, end - start);
+                if (word.empty() && !text.empty()) Fail("leading, trailing or double space", text);
+                if (!word.empty() && (start > 0 || letters != Letters::Sentence) && allowed[genitive][letters == Letters::Upper ? 0 : 1].count(word) == 0) {
+                    Fail("word not from the form's tables", text);
+                }
+                start = end + 1;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -124,8 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (end == std::string::npos) end = length;
             const std::string word = text.substr(start, end - start);
             if (!word.empty() && Allowed().count(word) == 0) Fail("word not from the tables", text);
-            if (!showCurrency && (word == Trim(w.groupNames[0]) || word == Trim(w.groupNames[1]) ||
-                                  word == Trim(w.oneCent))) {
+            if (!showCurrency && (word == Text(w.cents) || word == Text(w.euro) || word == Text(w.oneCent))) {
                 Fail("currency word with showCurrency clear", text);
             }
             start = end + 1;
@@ -135,5 +172,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t utf8Length = AmountToWords(utf8, amount, showZero, showCurrency, Encoding::Utf8);
     if (std::strlen(utf8) != utf8Length) Fail("UTF-8 length and NUL disagree", std::string(utf8, utf8Length));
     CheckUtf8(text, utf8, utf8Length);
+    CheckForms(reinterpret_cast<const char*>(data) + 9, size - 9, showZero, showCurrency);
+    // Whole euros within a double's integers: the legacy text is the upper-case
+    // nominative, the minus word and the spacing aside.
+    if (!bad && showCurrency && std::floor(amount) == amount && std::fabs(amount) < 1e15) {
+        ExactAmount exact;
+        ExactOfInteger(static_cast<std::int64_t>(amount), &exact);
+        char spelled[kSpellBufferSize];
+        const Spelled s = SpellAmount(spelled, exact, GrammaticalCase::Nominative, Letters::Upper, showZero, true,
+                                      Encoding::Cp1253);
+        std::string legacy = text;
+        if (legacy.compare(0, 6, "MEION ") == 0) legacy = Text(g_formWords<Encoding::Cp1253>[0][0].minus) + legacy.substr(5);
+        if (legacy != std::string(s.text, s.length)) Fail("legacy and exact texts differ", legacy + " | " + s.text);
+    }
     return 0;
 }

@@ -242,4 +242,114 @@ TEST(AmountToWords, RangeEndsJustBelowTheFifteenthGroup) {
     EXPECT_EQ(top.substr(0, head.size()), head);
 }
 
+// An exact amount as "-1 234 567|89": the sign, the euro groups from the highest
+// (zero groups shown as 0), the cents.
+std::string Shown(const verbasum::ExactAmount& a) {
+    std::string text = a.negative ? "-" : "";
+    int index = a.groupCount > 0 ? a.groups[a.groupCount - 1].index : 0;
+    for (int i = a.groupCount - 1; index >= 1; --index) {
+        const int value = i >= 0 && a.groups[i].index == index ? a.groups[i--].value : 0;
+        text += (text.empty() || text == "-" ? std::to_string(value) : " " + std::to_string(1000 + value).substr(1));
+    }
+    return text + "|" + std::to_string(a.cents);
+}
+
+std::string Parsed(const std::string& input) {
+    verbasum::ExactAmount amount;
+    switch (verbasum::ParseDecimal(input.data(), input.size(), &amount)) {
+        case verbasum::AmountError::None: return Shown(amount);
+        case verbasum::AmountError::NotADecimal: return "not a decimal";
+        case verbasum::AmountError::NotFinite: return "not finite";
+        case verbasum::AmountError::OutOfRange: return "out of range";
+    }
+    return "?";
+}
+
+TEST(ParseDecimal, ExactDigitsRoundedToTheCent) {
+    const std::pair<std::string, std::string> kCases[] = {
+        {"1234567.89", "1 234 567|89"},
+        {" \t\n\r\v\f+1.005 \f", "1|1"},  // exactly: half a cent rounds away from zero
+        {"999.995", "1 000|0"},
+        {"-999.995", "-1 000|0"},
+        {"2.675", "2|68"},
+        {".5", "|50"},
+        {"5.", "5|0"},
+        {"-0.004", "-|0"},  // rounds to zero: spelled without the minus
+        {"0.005", "|1"},
+        {"0.00499999999999999999999999", "|0"},
+        {"1e3", "1 000|0"},
+        {"1E-2", "|1"},
+        {"12.5e-1", "1|25"},
+        {"00000.00001e5", "1|0"},
+        {"1e-99999999999999999999", "|0"},
+        {"1000000000000000000000000000000000000000.01", "1 000 000 000 000 000 000 000 000 000 000 000 000 000|1"},
+        {"999999999999999999999999999999999999999999.994", "999 999 999 999 999 999 999 999 999 999 999 999 999 999|99"},
+        {"1e41", "100 000 000 000 000 000 000 000 000 000 000 000 000 000|0"},
+        {"999999999999999999999999999999999999999999.995", "out of range"},  // rounds to 10^42
+        {"1e42", "out of range"},
+        {"-1e99999999999999999999", "out of range"},
+        {"0e99999999999999999999", "|0"},
+        {"", "not a decimal"},     {" ", "not a decimal"},     {"+", "not a decimal"},
+        {".", "not a decimal"},    {"-.", "not a decimal"},    {"e3", "not a decimal"},
+        {"1e", "not a decimal"},   {"1e+", "not a decimal"},   {"1,5", "not a decimal"},
+        {"0x1A", "not a decimal"}, {"12 34", "not a decimal"}, {"1.2.3", "not a decimal"},
+        {"--1", "not a decimal"},  {"1e3.5", "not a decimal"}, {"INF", "not a decimal"},
+        {std::string("1\0", 2), "not a decimal"},
+    };
+    for (const auto& [input, expected] : kCases) EXPECT_EQ(Parsed(input), expected) << '"' << input << '"';
+    // Forty and more digits, every one of them counted.
+    EXPECT_EQ(Parsed(std::string(41, '9') + "." + std::string(200, '9')), "100 000 000 000 000 000 000 000 000 000 000 000 000 000|0");
+    EXPECT_EQ(Parsed("0." + std::string(5000, '0') + "1e5002"), "10|0");
+}
+
+TEST(ParseDecimal, FloatsAsTheirShortestDecimalAndIntegersWhole) {
+    verbasum::ExactAmount amount;
+    const std::pair<double, std::string> kCases[] = {
+        {1.005, "1|1"},
+        {0.1 + 0.2, "|30"},  // 0.30000000000000004
+        {1.2345678901234568e17, "123 456 789 012 345 680|0"},
+        {-0.0, "-|0"},
+        {5e-324, "|0"},
+        {9.999999999999999e41, "999 999 999 999 999 900 000 000 000 000 000 000 000 000|0"},
+    };
+    for (const auto& [value, expected] : kCases) {
+        ASSERT_EQ(verbasum::ExactOfDouble(value, &amount), verbasum::AmountError::None) << value;
+        EXPECT_EQ(Shown(amount), expected) << value;
+    }
+    EXPECT_EQ(verbasum::ExactOfDouble(std::nan(""), &amount), verbasum::AmountError::NotFinite);
+    EXPECT_EQ(verbasum::ExactOfDouble(-HUGE_VAL, &amount), verbasum::AmountError::NotFinite);
+    EXPECT_EQ(verbasum::ExactOfDouble(1e42, &amount), verbasum::AmountError::OutOfRange);
+    verbasum::ExactOfInteger(std::numeric_limits<std::int64_t>::min(), &amount);
+    EXPECT_EQ(Shown(amount), "-9 223 372 036 854 775 808|0");
+    verbasum::ExactOfInteger(0, &amount);
+    EXPECT_EQ(Shown(amount), "|0");
+}
+
+std::string Spell(const std::string& input, verbasum::GrammaticalCase c, verbasum::Letters letters,
+                  Encoding encoding = Encoding::Utf8, bool showZero = true, bool showCurrency = true) {
+    verbasum::ExactAmount amount;
+    EXPECT_EQ(verbasum::ParseDecimal(input.data(), input.size(), &amount), verbasum::AmountError::None);
+    char buf[verbasum::kSpellBufferSize];
+    const verbasum::Spelled s = verbasum::SpellAmount(buf, amount, c, letters, showZero, showCurrency, encoding);
+    EXPECT_EQ(s.text[s.length], '\0');
+    return std::string(s.text, s.length);
+}
+
+TEST(SpellAmount, EveryFormOneComposer) {
+    using verbasum::GrammaticalCase;
+    using verbasum::Letters;
+    EXPECT_EQ(Spell("1500.50", GrammaticalCase::Genitive, Letters::Lower), "χιλίων πεντακοσίων ευρώ και πενήντα λεπτών");
+    EXPECT_EQ(Spell("-1", GrammaticalCase::Nominative, Letters::Upper), "ΜΕΙΟΝ ΕΝΑ ΕΥΡΩ");
+    EXPECT_EQ(Spell("1", GrammaticalCase::Nominative, Letters::Sentence), "Ένα ευρώ");
+    EXPECT_EQ(Spell("1", GrammaticalCase::Nominative, Letters::Sentence, Encoding::Cp1253), ToCp1253("Ένα ευρώ"));
+    EXPECT_EQ(Spell("5.25", GrammaticalCase::Nominative, Letters::Upper, Encoding::Utf8, true, false),
+              "ΠΕΝΤΕ ΚΑΙ ΕΙΚΟΣΙ ΠΕΝΤΕ");
+    EXPECT_EQ(Spell("0", GrammaticalCase::Genitive, Letters::Sentence), "Μηδενός ευρώ");
+    EXPECT_EQ(Spell("0", GrammaticalCase::Genitive, Letters::Sentence, Encoding::Utf8, false), "");
+    // The longest text fits the buffer with room for a whole entry's store.
+    const std::string longest = Spell(std::string(14, '7') + std::string(28, '4') + ".44", GrammaticalCase::Genitive,
+                                      Letters::Lower);
+    EXPECT_LE(longest.size() + 1 + sizeof(verbasum::Word<Encoding::Utf8>), verbasum::kSpellBufferSize);
+}
+
 }  // namespace

@@ -8,8 +8,8 @@
 namespace {
 
 using verbasum::Encoding;
-constexpr const verbasum::Vocabulary<Encoding::Cp1253>& kCp1253 = verbasum::g_words<Encoding::Cp1253>;
-constexpr const verbasum::Vocabulary<Encoding::Utf8>& kUtf8 = verbasum::g_words<Encoding::Utf8>;
+constexpr const verbasum::Vocabulary<Encoding::Cp1253>& kCp1253 = verbasum::g_legacyWords<Encoding::Cp1253>;
+constexpr const verbasum::Vocabulary<Encoding::Utf8>& kUtf8 = verbasum::g_legacyWords<Encoding::Utf8>;
 
 std::string Hex(const char* bytes, std::size_t length) {
     std::string hex;
@@ -28,18 +28,32 @@ TEST(GreekWords, MinusWordIsLatinAndErrorTextIsGreek) {
     EXPECT_EQ(verbasum::g_msgBadNumber.length, 20u);
 }
 
-TEST(GreekWords, TenJoinsTheUnitThatFollows) {
+TEST(GreekWords, TeensAreTheTenAndTheUnitInOneWord) {
     const char* const kExpected[] = {"ΔΕΚΑΤΡΙΑ ", "ΔΕΚΑΤΕΣΣΕΡΑ ", "ΔΕΚΑΠΕΝΤΕ ", "ΔΕΚΑΕΞΙ ", "ΔΕΚΑΕΠΤΑ ", "ΔΕΚΑΟΚΤΩ ", "ΔΕΚΑΕΝΝΕΑ "};
     const char* const kExpectedHex[] = {"c4c5cac1d4d1c9c120", "c4c5cac1d4c5d3d3c5d1c120", "c4c5cac1d0c5cdd4c520", "c4c5cac1c5cec920", "c4c5cac1c5d0d4c120", "c4c5cac1cfcad4d920", "c4c5cac1c5cdcdc5c120"};
     for (int unit = 3; unit <= 9; ++unit) {
         SCOPED_TRACE(kExpected[unit - 3]);
-        const std::string joined = std::string(kCp1253.tens[1].text, kCp1253.tens[1].length) +
-                                   std::string(kCp1253.units[unit].text, kCp1253.units[unit].length);
-        EXPECT_EQ(Hex(joined.data(), joined.size()), kExpectedHex[unit - 3]);
-        EXPECT_EQ(std::string(kUtf8.tens[1].text, kUtf8.tens[1].length) +
-                      std::string(kUtf8.units[unit].text, kUtf8.units[unit].length),
-                  kExpected[unit - 3]);
+        const auto& cp = kCp1253.units[0][10 + unit];
+        const auto& utf8 = kUtf8.units[0][10 + unit];
+        EXPECT_EQ(Hex(cp.text, cp.length), kExpectedHex[unit - 3]);
+        EXPECT_EQ(std::string(utf8.text, utf8.length), kExpected[unit - 3]);
     }
+}
+
+// The upper-case forms are the lower-case words without accents; final sigma
+// becomes a capital sigma; the Windows-1253 bytes hold the accented letters.
+TEST(GreekWords, FormsFromTheLowerCaseWords) {
+    using verbasum::g_formWords;
+    const auto& genitiveUpper = g_formWords<Encoding::Utf8>[1][0];
+    const auto& genitiveLower = g_formWords<Encoding::Utf8>[1][1];
+    const auto& genitiveLower1253 = g_formWords<Encoding::Cp1253>[1][1];
+    EXPECT_EQ(std::string(genitiveUpper.oneThousand.text, genitiveUpper.oneThousand.length), " ΧΙΛΙΩΝ");
+    EXPECT_EQ(std::string(genitiveLower.oneThousand.text, genitiveLower.oneThousand.length), " χιλίων");
+    EXPECT_EQ(std::string(genitiveUpper.units[1][1].text, genitiveUpper.units[1][1].length), " ΜΙΑΣ");
+    EXPECT_EQ(std::string(genitiveLower.millions[14][1].text, genitiveLower.millions[14][1].length),
+              " δωδεκάκις εκατομμυρίων");
+    // " χιλίων": ί is 0xDF in Windows-1253.
+    EXPECT_EQ(Hex(genitiveLower1253.oneThousand.text, genitiveLower1253.oneThousand.length), "20f7e9ebdff9ed");
 }
 
 }  // namespace
