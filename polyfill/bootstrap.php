@@ -3,20 +3,26 @@
 // extension (or another polyfill) has not defined it: an application codes
 // against one API and gets the extension's speed wherever it is loaded.
 //
+// Each function is declared with the signature of the extension's stub, so that
+// PHP itself takes the arguments (coercion, the caller's strict_types, named
+// arguments). By hand only what a typed signature cannot say: an internal
+// function refuses extra arguments, which a userland one ignores.
+//
 // Differences from the extensions, by design: userland PHP cannot raise
-// E_WARNING or E_DEPRECATED, so the warnings come as E_USER_WARNING and the
-// deprecations as E_USER_DEPRECATED (same texts, same encodings); the settings
-// calspan.use_php_timezone and calspan.utf8_warnings are read from php.ini
-// (get_cfg_var()), as userland cannot register a setting, so ini_set() cannot
-// change them; no module is listed by extension_loaded() or phpinfo().
+// E_WARNING, so the modules' own warnings come as E_USER_WARNING (same texts,
+// same encodings); a TypeError ends with ", called in ... on line ...", null for
+// an int, float or bool parameter is a TypeError (an internal function turns it
+// into 0 or false with a deprecation), too few arguments are PHP's userland
+// ArgumentCountError; the settings calspan.use_php_timezone and
+// calspan.utf8_warnings are read from php.ini (get_cfg_var()), as userland
+// cannot register a setting; no module is listed by extension_loaded() or
+// phpinfo().
 
 use GreekPhpModules\Polyfill\Arguments;
 use GreekPhpModules\Polyfill\CalSpan;
 use GreekPhpModules\Polyfill\VerbaSum;
 
 require_once __DIR__ . '/src/Arguments.php';
-require_once __DIR__ . '/src/Probe.php';
-require_once __DIR__ . '/src/StrictProbe.php';
 require_once __DIR__ . '/src/CalSpan.php';
 require_once __DIR__ . '/src/VerbaSum.php';
 
@@ -24,27 +30,55 @@ if (!function_exists('calSpan_version')) {
     function calSpan_version(mixed ...$ignored): string { return CalSpan::VERSION; }
 }
 if (!function_exists('calGap_D')) {
-    function calGap_D(mixed ...$args): int|false { return CalSpan::part(__FUNCTION__, 'd', $args); }
+    function calGap_D(int $startDate, int $endDate): int|false
+    {
+        if (func_num_args() > 2) throw Arguments::tooMany(__FUNCTION__, 2, 2, func_num_args());
+        return CalSpan::part(__FUNCTION__, 'd', $startDate, $endDate);
+    }
 }
 if (!function_exists('calGap_M')) {
-    function calGap_M(mixed ...$args): int|false { return CalSpan::part(__FUNCTION__, 'm', $args); }
+    function calGap_M(int $startDate, int $endDate): int|false
+    {
+        if (func_num_args() > 2) throw Arguments::tooMany(__FUNCTION__, 2, 2, func_num_args());
+        return CalSpan::part(__FUNCTION__, 'm', $startDate, $endDate);
+    }
 }
 if (!function_exists('calGap_Y')) {
-    function calGap_Y(mixed ...$args): int|false { return CalSpan::part(__FUNCTION__, 'y', $args); }
+    function calGap_Y(int $startDate, int $endDate): int|false
+    {
+        if (func_num_args() > 2) throw Arguments::tooMany(__FUNCTION__, 2, 2, func_num_args());
+        return CalSpan::part(__FUNCTION__, 'y', $startDate, $endDate);
+    }
 }
 if (!function_exists('calGap')) {
-    function calGap(mixed ...$args): array|false {
-        [$s, $e, $zone] = count($args) === 2 && is_int($args[0] ?? null) && is_int($args[1] ?? null) ? [$args[0], $args[1], null]
-            : Arguments::take(__FUNCTION__, [['startDate', 'int'], ['endDate', 'int'], ['timezone', 'zone', null]], $args);
-        return CalSpan::gap(__FUNCTION__, $s, $e, $zone === null ? null : CalSpan::zoneArgument($zone));
+    function calGap(int $startDate, int $endDate, DateTimeZone|string|null $timezone = null): array|false
+    {
+        if (func_num_args() > 3) throw Arguments::tooMany(__FUNCTION__, 2, 3, func_num_args());
+        return CalSpan::gap(__FUNCTION__, $startDate, $endDate, $timezone === null ? null : CalSpan::zoneArgument($timezone));
     }
 }
 if (!function_exists('verbaSum_version')) {
     function verbaSum_version(mixed ...$ignored): string { return VerbaSum::VERSION; }
 }
 if (!function_exists('verbaSum_UTF8_el')) {
-    function verbaSum_UTF8_el(mixed ...$args): string { return VerbaSum::call(__FUNCTION__, $args, false); }
+    function verbaSum_UTF8_el(float $amount, bool $showZero = true, bool $showCurrency = true): string
+    {
+        if (func_num_args() > 3) throw Arguments::tooMany(__FUNCTION__, 1, 3, func_num_args());
+        return VerbaSum::legacy($amount, $showZero, $showCurrency, false);
+    }
 }
 if (!function_exists('verbaSum_ANSI_el')) {
-    function verbaSum_ANSI_el(mixed ...$args): string { return VerbaSum::call(__FUNCTION__, $args, true); }
+    function verbaSum_ANSI_el(float $amount, bool $showZero = true, bool $showCurrency = true): string
+    {
+        if (func_num_args() > 3) throw Arguments::tooMany(__FUNCTION__, 1, 3, func_num_args());
+        return VerbaSum::legacy($amount, $showZero, $showCurrency, true);
+    }
+}
+if (!function_exists('verbaSum')) {
+    function verbaSum(int|float|string $amount, string $case = 'nominative', string $letters = 'upper',
+                      bool $showZero = true, bool $showCurrency = true, string $encoding = 'UTF-8'): string
+    {
+        if (func_num_args() > 6) throw Arguments::tooMany(__FUNCTION__, 1, 6, func_num_args());
+        return VerbaSum::spell($amount, $case, $letters, $showZero, $showCurrency, $encoding);
+    }
 }

@@ -43,22 +43,24 @@ final class CalSpan
     }
 
     /** calGap_Y, calGap_M or calGap_D: one number (y, m or d) of the whole difference. */
-    public static function part(string $function, string $part, array $args): int|false
+    public static function part(string $function, string $part, int $start, int $end): int|false
     {
-        // Two ints by position, the common call, need no checks.
-        [$start, $end] = count($args) === 2 && is_int($args[0] ?? null) && is_int($args[1] ?? null) ? $args
-            : Arguments::take($function, [['startDate', 'int'], ['endDate', 'int']], $args);
         $gap = self::gap($function, $start, $end, null);
         return $gap === false ? false : $gap[$part];
     }
 
-    /** The zone of calGap()'s third argument, already taken as a DateTimeZone or string. */
+    /**
+     * The zone of calGap()'s third argument. A name is looked up once: the zone
+     * database does not change while PHP runs, and only names PHP knows are kept.
+     */
     public static function zoneArgument(\DateTimeZone|string $zone): \DateTimeZone
     {
+        static $named = [];
         if ($zone instanceof \DateTimeZone) return $zone;
+        if (isset($named[$zone])) return $named[$zone];
         if (str_contains($zone, "\0")) throw new \ValueError('calGap(): Argument #3 ($timezone) must not contain any null bytes');
         try {
-            return new \DateTimeZone($zone);
+            return $named[$zone] = new \DateTimeZone($zone);
         } catch (\Exception $e) {
             throw new \ValueError(sprintf('calGap(): Argument #3 ($timezone) must be a valid time zone, "%s" given', $zone));
         }

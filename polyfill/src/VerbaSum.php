@@ -1,46 +1,77 @@
 <?php
-// verbaSum in plain PHP: the module's composer step by step, in PHP's floats
-// (IEEE doubles, as the module's), so that every text is byte for byte the
-// module's; Windows-1253 bytes from a table of its own.
+// verbaSum in plain PHP: the module's composer step by step, so that every text
+// is byte for byte the module's. The words are written once, in lower case, per
+// grammatical case; each form (case, letters, spacing, encoding) is made from
+// them once per process into a vocabulary of its own, Windows-1253 included, so
+// that composing is the same few table lookups in every form. verbaSum() takes
+// the amount exactly, as decimal digits; the legacy functions follow the
+// module's float arithmetic (PHP's floats are the module's IEEE doubles).
 
 namespace GreekPhpModules\Polyfill;
 
 final class VerbaSum
 {
     public const VERSION = '1.1.3';
-
-    private const UNITS = ['', 'ΕΝΑ ', 'ΔΥΟ ', 'ΤΡΙΑ ', 'ΤΕΣΣΕΡΑ ', 'ΠΕΝΤΕ ', 'ΕΞΙ ', 'ΕΠΤΑ ', 'ΟΚΤΩ ', 'ΕΝΝΕΑ ',
-        'ΔΕΚΑ ', 'ΕΝΤΕΚΑ ', 'ΔΩΔΕΚΑ '];
-    private const UNITS_FEM = ['', 'ΜΙΑ ', '', 'ΤΡΕΙΣ ', 'ΤΕΣΣΕΡΙΣ '];
-    private const TENS = ['', 'ΔΕΚΑ', 'ΕΙΚΟΣΙ ', 'ΤΡΙΑΝΤΑ ', 'ΣΑΡΑΝΤΑ ', 'ΠΕΝΗΝΤΑ ', 'ΕΞΗΝΤΑ ', 'ΕΒΔΟΜΗΝΤΑ ',
-        'ΟΓΔΟΝΤΑ ', 'ΕΝΕΝΗΝΤΑ '];
-    private const HUNDREDS = ['', 'ΕΚΑΤΟ', 'ΔΙΑΚΟΣΙΑ ', 'ΤΡΙΑΚΟΣΙΑ ', 'ΤΕΤΡΑΚΟΣΙΑ ', 'ΠΕΝΤΑΚΟΣΙΑ ', 'ΕΞΑΚΟΣΙΑ ',
-        'ΕΠΤΑΚΟΣΙΑ ', 'ΟΚΤΑΚΟΣΙΑ ', 'ΕΝΝΙΑΚΟΣΙΑ '];
-    private const HUNDREDS_FEM = ['', 'ΕΚΑΤΟ', 'ΔΙΑΚΟΣΙΕΣ ', 'ΤΡΙΑΚΟΣΙΕΣ ', 'ΤΕΤΡΑΚΟΣΙΕΣ ', 'ΠΕΝΤΑΚΟΣΙΕΣ ',
-        'ΕΞΑΚΟΣΙΕΣ ', 'ΕΠΤΑΚΟΣΙΕΣ ', 'ΟΚΤΑΚΟΣΙΕΣ ', 'ΕΝΝΙΑΚΟΣΙΕΣ '];
-    // 0 cents, 1 euros, 2 thousands, 3 the stem of the million words; 4 and up
-    // the multiplier prefixes set before that stem.
-    private const GROUP_NAMES = ['ΛΕΠΤΑ', 'ΕΥΡΩ', 'ΧΙΛΙΑΔΕΣ ', 'ΕΚΑΤΟΜΜΥΡΙ', 'ΔΙΣ', 'ΤΡΙΣ', 'ΤΕΤΡΑ', 'ΠΕΝΤΑ', 'ΕΞΑ',
-        'ΕΠΤΑ', 'ΟΚΤΑ', 'ΕΝΝΕΑ', 'ΔΕΚΑ', 'ΕΝΔΕΚΑ', 'ΔΩΔΕΚΑ'];
-    private const MAX_GROUP = 14;
     public const BAD_NUMBER = 'ΜΗ ΑΠΟΔΕΚΤΟΣ ΑΡΙΘΜΟΣ';
+    private const MAX_GROUP = 14;
 
-    /** verbaSum_UTF8_el or, with `$cp1253`, verbaSum_ANSI_el. */
-    public static function call(string $function, array $args, bool $cp1253): string
-    {
-        [$amount, $showZero, $showCurrency] = Arguments::take($function,
-            [['amount', 'float'], ['showZero', 'bool', true], ['showCurrency', 'bool', true]], $args);
-        $text = self::words($amount, $showZero, $showCurrency);
-        return $cp1253 ? self::toCp1253($text) : $text;
-    }
+    private const NOMINATIVE = [
+        'units' => [
+            ['', 'ένα', 'δύο', 'τρία', 'τέσσερα', 'πέντε', 'έξι', 'επτά', 'οκτώ', 'εννέα', 'δέκα', 'έντεκα', 'δώδεκα',
+                'δεκατρία', 'δεκατέσσερα', 'δεκαπέντε', 'δεκαέξι', 'δεκαεπτά', 'δεκαοκτώ', 'δεκαεννέα'],
+            ['', 'μία', 'δύο', 'τρεις', 'τέσσερις', 'πέντε', 'έξι', 'επτά', 'οκτώ', 'εννέα', 'δέκα', 'έντεκα', 'δώδεκα',
+                'δεκατρείς', 'δεκατέσσερις', 'δεκαπέντε', 'δεκαέξι', 'δεκαεπτά', 'δεκαοκτώ', 'δεκαεννέα'],
+        ],
+        'tens' => ['', '', 'είκοσι', 'τριάντα', 'σαράντα', 'πενήντα', 'εξήντα', 'εβδομήντα', 'ογδόντα', 'ενενήντα'],
+        'hundreds' => [
+            ['', '', 'διακόσια', 'τριακόσια', 'τετρακόσια', 'πεντακόσια', 'εξακόσια', 'επτακόσια', 'οκτακόσια', 'εννιακόσια'],
+            ['', '', 'διακόσιες', 'τριακόσιες', 'τετρακόσιες', 'πεντακόσιες', 'εξακόσιες', 'επτακόσιες', 'οκτακόσιες',
+                'εννιακόσιες'],
+        ],
+        'hundred' => 'εκατό', 'hundredPrefix' => 'εκατόν', 'oneThousand' => 'χίλια', 'thousands' => 'χιλιάδες',
+        'million' => ['εκατομμύριο', 'εκατομμύρια'],
+        'euro' => 'ευρώ', 'oneCent' => 'λεπτό', 'cents' => 'λεπτά', 'zero' => 'μηδέν', 'conjunction' => 'και', 'minus' => 'μείον',
+    ];
+    private const GENITIVE = [
+        'units' => [
+            ['', 'ενός', 'δύο', 'τριών', 'τεσσάρων', 'πέντε', 'έξι', 'επτά', 'οκτώ', 'εννέα', 'δέκα', 'έντεκα', 'δώδεκα',
+                'δεκατριών', 'δεκατεσσάρων', 'δεκαπέντε', 'δεκαέξι', 'δεκαεπτά', 'δεκαοκτώ', 'δεκαεννέα'],
+            ['', 'μίας', 'δύο', 'τριών', 'τεσσάρων', 'πέντε', 'έξι', 'επτά', 'οκτώ', 'εννέα', 'δέκα', 'έντεκα', 'δώδεκα',
+                'δεκατριών', 'δεκατεσσάρων', 'δεκαπέντε', 'δεκαέξι', 'δεκαεπτά', 'δεκαοκτώ', 'δεκαεννέα'],
+        ],
+        'tens' => ['', '', 'είκοσι', 'τριάντα', 'σαράντα', 'πενήντα', 'εξήντα', 'εβδομήντα', 'ογδόντα', 'ενενήντα'],
+        'hundreds' => [
+            ['', '', 'διακοσίων', 'τριακοσίων', 'τετρακοσίων', 'πεντακοσίων', 'εξακοσίων', 'επτακοσίων', 'οκτακοσίων',
+                'εννιακοσίων'],
+            ['', '', 'διακοσίων', 'τριακοσίων', 'τετρακοσίων', 'πεντακοσίων', 'εξακοσίων', 'επτακοσίων', 'οκτακοσίων',
+                'εννιακοσίων'],
+        ],
+        'hundred' => 'εκατό', 'hundredPrefix' => 'εκατόν', 'oneThousand' => 'χιλίων', 'thousands' => 'χιλιάδων',
+        'million' => ['εκατομμυρίου', 'εκατομμυρίων'],
+        'euro' => 'ευρώ', 'oneCent' => 'λεπτού', 'cents' => 'λεπτών', 'zero' => 'μηδενός', 'conjunction' => 'και', 'minus' => 'μείον',
+    ];
+    // The million word's multiplier by group index: joined to it for 10^9 and
+    // 10^12, a word of its own from 10^15 on.
+    private const MULTIPLIERS = [3 => '', 'δισ', 'τρισ', 'τετράκις ', 'πεντάκις ', 'εξάκις ', 'επτάκις ', 'οκτάκις ',
+        'εννεάκις ', 'δεκάκις ', 'ενδεκάκις ', 'δωδεκάκις '];
+    // Greek capitals: without accents in upper-case text; with their accent for
+    // the first letter of sentence case.
+    private const UPPER = ['ά' => 'Α', 'έ' => 'Ε', 'ή' => 'Η', 'ί' => 'Ι', 'ό' => 'Ο', 'ύ' => 'Υ', 'ώ' => 'Ω', 'ς' => 'Σ',
+        'α' => 'Α', 'β' => 'Β', 'γ' => 'Γ', 'δ' => 'Δ', 'ε' => 'Ε', 'ζ' => 'Ζ', 'η' => 'Η', 'θ' => 'Θ', 'ι' => 'Ι',
+        'κ' => 'Κ', 'λ' => 'Λ', 'μ' => 'Μ', 'ν' => 'Ν', 'ξ' => 'Ξ', 'ο' => 'Ο', 'π' => 'Π', 'ρ' => 'Ρ', 'σ' => 'Σ',
+        'τ' => 'Τ', 'υ' => 'Υ', 'φ' => 'Φ', 'χ' => 'Χ', 'ψ' => 'Ψ', 'ω' => 'Ω'];
+    private const CAPITAL_ACCENTED = ['ά' => 'Ά', 'έ' => 'Έ', 'ή' => 'Ή', 'ί' => 'Ί', 'ό' => 'Ό', 'ύ' => 'Ύ', 'ώ' => 'Ώ'];
 
-    /** The text of an amount, in UTF-8. */
-    public static function words(float $amount, bool $showZero, bool $showCurrency): string
+    /** @var array<string, array> the vocabularies made so far */
+    private static array $vocabularies = [];
+
+    /** verbaSum_UTF8_el or, with `$cp1253`, verbaSum_ANSI_el: the legacy form from the module's float arithmetic. */
+    public static function legacy(float $amount, bool $showZero, bool $showCurrency, bool $cp1253): string
     {
-        if (!is_finite($amount)) return self::BAD_NUMBER;
+        $words = self::$vocabularies[$cp1253 ? 'legacy1253' : 'legacy'] ??= self::vocabulary(self::NOMINATIVE, true, true, $cp1253);
+        if (!is_finite($amount)) return $cp1253 ? self::toCp1253(self::BAD_NUMBER) : self::BAD_NUMBER;
         $negative = !($amount >= 0);  // -0.0 is not negative
         if ($negative) $amount = -$amount;
-        $nothingWritten = true;
 
         // Each product is rounded to a double before the whole euros are taken
         // away: 1.005 has no cent left, 2.675 has 68.
@@ -53,102 +84,223 @@ final class VerbaSum
                 $cents -= 100;
             }
             $amount = floor($amount);
-            if ($cents >= 1) $nothingWritten = false;
         }
-        $centsAfterEuros = $cents >= 1 && $amount >= 1;
-
-        // The groups of the whole part, lowest first, as [value, group index].
+        // The groups of the whole part, lowest first, as [value, group index];
+        // the euro group always, other zero groups left out. From 10^17 on they
+        // are peeled off at the precision of a double.
         $groups = [];
         $groupIndex = 0;
-        $take = static function (int $value) use (&$groups, &$groupIndex): bool {
-            if (++$groupIndex > self::MAX_GROUP) return false;
-            if ($groupIndex <= 1 || $value !== 0) $groups[] = [$value, $groupIndex];
-            return true;
-        };
-        // From 10^17 on, groups are peeled off three digits at a time at the
-        // precision of a double.
-        if ($amount >= 1e17) {
-            $nothingWritten = false;
-            while ($amount >= 1e17) {
-                $shifted = $amount * 0.001;
-                $whole = floor($shifted);
-                $value = (int)(($shifted - $whole) * 1000.0);
-                $amount = $whole;
-                if (!$take($value)) return self::BAD_NUMBER;
-            }
+        while ($amount >= 1e17) {
+            $shifted = $amount * 0.001;
+            $whole = floor($shifted);
+            $value = (int)(($shifted - $whole) * 1000.0);
+            $amount = $whole;
+            if (++$groupIndex > self::MAX_GROUP) return $cp1253 ? self::toCp1253(self::BAD_NUMBER) : self::BAD_NUMBER;
+            if ($groupIndex === 1 || $value !== 0) $groups[] = [$value, $groupIndex];
         }
-        $whole = (int)$amount;
-        if ($whole <= 0 && $nothingWritten) {
+        for ($whole = (int)$amount; $whole > 0; $whole = intdiv($whole, 1000)) {
+            $value = $whole % 1000;
+            if (++$groupIndex > self::MAX_GROUP) return $cp1253 ? self::toCp1253(self::BAD_NUMBER) : self::BAD_NUMBER;
+            if ($groupIndex === 1 || $value !== 0) $groups[] = [$value, $groupIndex];
+        }
+        return self::compose($words, $negative, $groups, $cents, $showZero, $showCurrency);
+    }
+
+    /** verbaSum(): the amount exactly, in the form asked for. */
+    public static function spell(int|float|string $amount, string $case, string $letters, bool $showZero,
+        bool $showCurrency, string $encoding): string
+    {
+        if (is_int($amount)) {
+            $negative = $amount < 0;
+            $digits = $negative ? substr((string)$amount, 1) : (string)$amount;
+            $cents = 0;
+            $groups = $amount === 0 ? [] : self::groupsOf($digits);
+        } else {
+            if (is_float($amount)) {
+                if (!is_finite($amount)) throw new \ValueError('verbaSum(): Argument #1 ($amount) must be a finite number');
+                $amount = self::shortestDecimal($amount);
+            }
+            [$negative, $groups, $cents] = self::exact($amount);
+        }
+        $genitive = match ($case) {
+            'nominative' => false,
+            'genitive' => true,
+            default => throw new \ValueError('verbaSum(): Argument #2 ($case) must be "nominative" or "genitive"'),
+        };
+        $upper = match ($letters) {
+            'upper' => true,
+            'lower', 'sentence' => false,
+            default => throw new \ValueError('verbaSum(): Argument #3 ($letters) must be "upper", "lower" or "sentence"'),
+        };
+        $cp1253 = match (strtolower($encoding)) {
+            'utf-8' => false,
+            'windows-1253', 'cp1253' => true,
+            default => throw new \ValueError('verbaSum(): Argument #6 ($encoding) must be "UTF-8" or "Windows-1253"'),
+        };
+        $key = ($genitive ? 'g' : 'n') . ($upper ? 'u' : 'l') . ($cp1253 ? '1253' : '');
+        $words = self::$vocabularies[$key] ??= self::vocabulary($genitive ? self::GENITIVE : self::NOMINATIVE, $upper, false, $cp1253);
+        // Every word came with a space before it.
+        $text = substr(self::compose($words, $negative, $groups, $cents, $showZero, $showCurrency), 1);
+        if ($letters === 'sentence' && $text !== '') {
+            $capitals = self::$vocabularies[$cp1253 ? 'capitals1253' : 'capitals'] ??= self::capitals($cp1253);
+            $width = $cp1253 ? 1 : 2;
+            $text = $capitals[substr($text, 0, $width)] . substr($text, $width);
+        }
+        return $text;
+    }
+
+    /**
+     * A decimal numeral exactly, rounded half away from zero to the cent, as
+     * [negative, groups (lowest first, [value, group index]), cents].
+     */
+    private static function exact(string $amount): array
+    {
+        if (!preg_match('/^[ \t\n\r\v\f]*([+-]?)([0-9]*)(?:\.([0-9]*))?(?:[eE]([+-]?)([0-9]+))?[ \t\n\r\v\f]*$/D', $amount, $m)
+            || ($m[2] === '' && ($m[3] ?? '') === '')) {
+            throw new \ValueError('verbaSum(): Argument #1 ($amount) must be a decimal number');
+        }
+        $all = $m[2] . ($m[3] ?? '');
+        $digits = ltrim($all, '0');
+        if ($digits === '') return [false, [], 0];
+        // The value is 0.<digits> times 10^point.
+        $exponent = $m[5] ?? '';
+        $exponent = strlen(ltrim($exponent, '0')) > 12 ? 10 ** 12 : (int)$exponent;
+        $point = strlen($m[2]) - (strlen($all) - strlen($digits)) + (($m[4] ?? '') === '-' ? -$exponent : $exponent);
+        // The cents as a whole number: the first `places` digits, the next one
+        // deciding the rounding; cents below 10^44 are euros below 10^42.
+        $places = $point + 2;
+        if ($places > 44) throw new \ValueError('verbaSum(): Argument #1 ($amount) must be less than 10^42 in magnitude');
+        if ($places < 0) return [false, [], 0];
+        $whole = substr(str_pad($digits, $places, '0'), 0, $places);
+        if (($digits[$places] ?? '0') >= '5') {  // half away from zero
+            $i = $places - 1;
+            while ($i >= 0 && $whole[$i] === '9') $i--;
+            $whole = $i < 0 ? '1' . str_repeat('0', $places) : substr($whole, 0, $i) . chr(ord($whole[$i]) + 1) . str_repeat('0', $places - $i - 1);
+            if (strlen($whole) > 44) throw new \ValueError('verbaSum(): Argument #1 ($amount) must be less than 10^42 in magnitude');
+        }
+        $whole = ltrim($whole, '0');
+        $euros = strlen($whole) > 2 ? substr($whole, 0, -2) : '';
+        return [$m[1] === '-', $euros === '' ? [] : self::groupsOf($euros), (int)substr($whole, -2)];
+    }
+
+    /** The groups of whole euros given as digits without leading zeros: lowest first, the euro group always. */
+    private static function groupsOf(string $digits): array
+    {
+        $groups = [];
+        $index = 0;
+        for ($end = strlen($digits); $end > 0; $end -= 3) {
+            $value = (int)substr($digits, max(0, $end - 3), min(3, $end));
+            if (++$index === 1 || $value !== 0) $groups[] = [$value, $index];
+        }
+        return $groups;
+    }
+
+    /** The decimal PHP prints for a float with serialize_precision -1, whatever the setting is. */
+    private static function shortestDecimal(float $amount): string
+    {
+        $precision = ini_get('serialize_precision');
+        if ($precision === '-1') return var_export($amount, true);
+        ini_set('serialize_precision', '-1');
+        $text = var_export($amount, true);
+        ini_set('serialize_precision', $precision);
+        return $text;
+    }
+
+    /** The words of an amount in one vocabulary. */
+    private static function compose(array $w, bool $negative, array $groups, int $cents, bool $showZero, bool $showCurrency): string
+    {
+        if ($groups === [] && $cents === 0) {
             // Zero, or an amount that rounds to no cents: never with the minus word.
             if (!$showZero) return '';
-            return $showCurrency ? 'ΜΗΔΕΝ ΕΥΡΩ' : 'ΜΗΔΕΝ ';
+            return $showCurrency ? $w['zero'] . $w['euro'] : $w['zero'];
         }
-        while ($whole > 0) {
-            $value = $whole % 1000;
-            $whole = intdiv($whole, 1000);
-            if (!$take($value)) return self::BAD_NUMBER;
-        }
-        $text = $negative ? 'MEION ' : '';
+        $text = $negative ? $w['minus'] : '';
         for ($i = count($groups) - 1; $i >= 0; $i--) {
-            $text .= self::group($groups[$i][0], $groups[$i][1], $showCurrency);
+            $text .= self::group($w, $groups[$i][0], $groups[$i][1], $showCurrency);
         }
-        if ($centsAfterEuros) $text .= ' ΚΑΙ ';
-        if ($cents >= 1) $text .= self::group($cents, 0, $showCurrency);
+        if ($cents >= 1) {
+            if ($groups !== []) $text .= $w['conjunction'];
+            $text .= self::group($w, $cents, 0, $showCurrency);
+        }
         return $text;
     }
 
     /** One group of three digits with the word of its group, in its gender. */
-    private static function group(int $value, int $groupIndex, bool $showCurrency): string
+    private static function group(array $w, int $value, int $groupIndex, bool $showCurrency): string
     {
-        $thousands = $groupIndex === 2;  // "ΧΙΛΙΑΔΕΣ" is feminine
-        if ($thousands && $value === 1) return 'ΧΙΛΙΑ ';
-        $text = '';
-        if ($value === 100) {
-            $text = 'ΕΚΑΤΟ ';
-        } elseif ($value >= 200) {
-            $text = ($thousands ? self::HUNDREDS_FEM : self::HUNDREDS)[intdiv($value, 100)];
-        } elseif ($value > 100) {
-            $text = 'ΕΚΑΤΟΝ ';
-        }
+        if ($groupIndex === 2 && $value === 1) return $w['oneThousand'];
+        $gender = $groupIndex === 2 ? 1 : 0;  // "χιλιάδες" is feminine
+        $text = match (true) {
+            $value === 100 => $w['hundred'],
+            $value >= 200 => $w['hundreds'][$gender][intdiv($value, 100)],
+            $value > 100 => $w['hundredPrefix'],
+            default => '',
+        };
         $rest = $value % 100;
-        if ($rest >= 10 && $rest <= 12) {
-            $text .= self::UNITS[$rest];
-        } else {
-            $unit = $rest % 10;
-            $text .= self::TENS[intdiv($rest, 10)];
-            $text .= $thousands && ($unit === 1 || $unit === 3 || $unit === 4) ? self::UNITS_FEM[$unit] : self::UNITS[$unit];
-        }
-        // A zero group writes nothing, except the euro group, whose currency word
-        // closes the euro part.
-        if ($text === '' && $groupIndex !== 1) return '';
-        switch ($groupIndex) {
-            case 0:
-                if ($showCurrency) $text .= $value === 1 ? 'ΛΕΠΤΟ' : self::GROUP_NAMES[0];
-                break;
-            case 1:
-                if ($showCurrency) $text .= self::GROUP_NAMES[1];
-                break;
-            case 2:
-                $text .= self::GROUP_NAMES[2];
-                break;
-            default:
-                $text .= self::GROUP_NAMES[$groupIndex];
-                if ($groupIndex > 5) $text .= 'ΚΙΣ ';
-                if ($groupIndex > 3) $text .= self::GROUP_NAMES[3];
-                $text .= $value > 1 ? 'Α ' : 'Ο ';
-        }
-        return $text;
+        $text .= $rest < 20 ? $w['units'][$gender][$rest] : $w['tens'][intdiv($rest, 10)] . $w['units'][$gender][$rest % 10];
+        return $text . match ($groupIndex) {
+            0 => $showCurrency ? ($value === 1 ? $w['oneCent'] : $w['cents']) : '',
+            1 => $showCurrency ? $w['euro'] : '',
+            2 => $w['thousands'],
+            default => $w['millions'][$groupIndex][$value > 1 ? 1 : 0],
+        };
     }
 
-    /** UTF-8 text of the module's alphabet (ASCII and the Greek capitals) in Windows-1253 bytes. */
+    /**
+     * A form's vocabulary from the lower-case words of its case. Legacy spacing
+     * is the legacy functions' own: number words with a trailing space, the
+     * currency words none, " ΚΑΙ " both, so that without the currency words
+     * their spaces remain; otherwise every word has a space before it.
+     */
+    private static function vocabulary(array $case, bool $upper, bool $legacy, bool $cp1253): array
+    {
+        $make = static function (string $word, string $role = 'number') use ($upper, $legacy, $cp1253): string {
+            if ($word === '') return '';
+            if ($upper) $word = strtr($word, self::UPPER);
+            $word = match (true) {
+                !$legacy => " $word",
+                $role === 'currency' => $word,
+                $role === 'conjunction' => " $word ",
+                default => "$word ",
+            };
+            return $cp1253 ? self::toCp1253($word) : $word;
+        };
+        $w = [];
+        foreach (['units', 'hundreds'] as $table) {
+            foreach ($case[$table] as $gender => $words) $w[$table][$gender] = array_map($make, $words);
+        }
+        $w['tens'] = array_map($make, $case['tens']);
+        foreach (['hundred', 'hundredPrefix', 'oneThousand', 'thousands', 'zero', 'minus'] as $word) $w[$word] = $make($case[$word]);
+        foreach (['euro', 'oneCent', 'cents'] as $word) $w[$word] = $make($case[$word], 'currency');
+        $w['conjunction'] = $make($case['conjunction'], 'conjunction');
+        foreach (self::MULTIPLIERS as $index => $multiplier) {
+            $w['millions'][$index] = [$make($multiplier . $case['million'][0]), $make($multiplier . $case['million'][1])];
+        }
+        // Latin capitals, not Greek: callers of the legacy functions have always
+        // received these ASCII bytes.
+        if ($legacy) $w['minus'] = 'MEION ';
+        return $w;
+    }
+
+    /** The capital of each lower-case letter, accent kept: keys and values in one encoding. */
+    private static function capitals(bool $cp1253): array
+    {
+        $capitals = self::CAPITAL_ACCENTED + self::UPPER;
+        if (!$cp1253) return $capitals;
+        $table = [];
+        foreach ($capitals as $lower => $capital) $table[self::toCp1253($lower)] = self::toCp1253($capital);
+        return $table;
+    }
+
+    /** UTF-8 text of ASCII and Greek letters in Windows-1253 bytes. */
     public static function toCp1253(string $utf8): string
     {
         static $table = null;
         if ($table === null) {
-            $table = [];
-            // U+0391..U+03A9 are 0xC1..0xD9 (U+03A2 has no letter).
-            for ($cp = 0x391; $cp <= 0x3A9; $cp++) {
-                if ($cp !== 0x3A2) $table[chr(0xC0 | ($cp >> 6)) . chr(0x80 | ($cp & 0x3F))] = chr($cp - 0x391 + 0xC1);
+            // U+0388..U+03CE are 0xB8..0xFE (where the code page has the letter), U+0386 is 0xA2.
+            $table = ["\u{386}" => "\xA2"];
+            for ($cp = 0x388; $cp <= 0x3CE; $cp++) {
+                if ($cp !== 0x38B && $cp !== 0x38D && $cp !== 0x3A2) $table[chr(0xC0 | ($cp >> 6)) . chr(0x80 | ($cp & 0x3F))] = chr($cp - 0x2D0);
             }
         }
         return strtr($utf8, $table);

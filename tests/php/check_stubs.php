@@ -1,9 +1,12 @@
 <?php
-// Compares an IDE stub file with the loaded extension it describes: the same
-// functions, and for each the same parameters (names, types, defaults, optional,
-// variadic) and return type. Exits non-zero on any difference.
+// Compares an IDE stub file with the loaded extension it describes, or with the
+// polyfill's functions of the same names: the same functions, and for each the
+// same parameters (names, types, defaults, optional, variadic) and return type.
+// Exits non-zero on any difference.
 //   php -n -d extension=... check_stubs.php <stub file> <extension name>
+//   php -n check_stubs.php <stub file> <extension name> <polyfill bootstrap.php>
 [, $stubFile, $extension] = $argv;
+$polyfill = $argv[3] ?? null;
 
 // Declared inside a namespace of its own, so that the stub's functions do not
 // clash with the extension's.
@@ -35,7 +38,21 @@ foreach (get_defined_functions()['user'] as $name) {
         $stubbed[] = describe(new ReflectionFunction($name));
     }
 }
-$loaded = array_map(fn($name) => describe(new ReflectionFunction($name)), get_extension_funcs($extension) ?: []);
+if ($polyfill === null) {
+    $names = get_extension_funcs($extension) ?: [];
+} else {
+    if (extension_loaded($extension)) {
+        echo "the $extension extension is loaded: the polyfill would define nothing\n";
+        exit(1);
+    }
+    require $polyfill;
+    $names = array_filter(get_defined_functions()['user'], fn($name) => !str_contains($name, '\\'));
+    // Only the functions of this extension's stub: the bootstrap defines both modules'.
+    $ours = array_map(fn($line) => strtolower(strstr($line, '(', true)), $stubbed);
+    $names = array_values(array_filter($names, fn($name) => in_array(strtolower($name), $ours, true)));
+    $extension = 'polyfill';
+}
+$loaded = array_map(fn($name) => describe(new ReflectionFunction($name)), $names);
 
 sort($stubbed);
 sort($loaded);

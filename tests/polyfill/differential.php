@@ -3,15 +3,15 @@
 // of both modules, each printed with what it gave (value, warnings,
 // deprecations, exception). Run once with the modules loaded and once with the
 // polyfill prepended, in separate processes; the two outputs must be the same
-// bytes. Warnings and deprecations print by kind, as the polyfill raises their
-// E_USER_ twins.
+// bytes once differences.php has applied the designed differences. Warnings
+// print by kind, as the polyfill raises the modules' own as E_USER_WARNING.
 //   php [-d extension=...|-d auto_prepend_file=...] differential.php <seed> <count>
 [, $seed, $count] = $argv + [null, 20261224, 100000];
 mt_srand((int)$seed);
 set_error_handler(function (int $level, string $message): bool {
     $kind = in_array($level, [E_WARNING, E_USER_WARNING], true) ? 'warning'
         : (in_array($level, [E_DEPRECATED, E_USER_DEPRECATED], true) ? 'deprecated' : "level $level");
-    echo " [$kind: ", bin2hex($message), ']';
+    echo " [$kind: ", $kind === 'deprecated' ? $message : bin2hex($message), ']';
     return true;
 });
 function show(string $label, callable $call): void {
@@ -50,8 +50,22 @@ function amount(): mixed {
 $fixedZones = ['UTC', 'UTC0', '<+0530>-5:30', 'EST5', ''];
 $realZones = ['Europe/Athens', ':Europe/Athens', 'America/New_York', 'Asia/Kolkata', 'Pacific/Auckland'];
 $names = ['Europe/Athens', 'America/New_York', 'Asia/Tokyo', 'UTC', '+02:00', 'EEST', 'Australia/Lord_Howe', ''];
+// verbaSum()'s amounts: exact ones of every kind besides the floats above.
+function exactAmount(): mixed {
+    $digits = fn(int $n) => $n === 0 ? '' : (string)mt_rand(1, 9) . implode('', array_map(fn() => mt_rand(0, 9), range(2, max(2, $n))));
+    $sign = ['', '', '-', '+'][mt_rand(0, 3)];
+    return match (mt_rand(0, 6)) {
+        0, 1 => amount(),
+        2 => mt_rand(0, 3) === 0 ? PHP_INT_MIN + mt_rand(0, 5) : mt_rand(PHP_INT_MIN, PHP_INT_MAX),
+        3 => $sign . $digits(mt_rand(0, 44)) . (mt_rand(0, 2) ? '.' . str_pad((string)mt_rand(0, 999), mt_rand(1, 4), '0', STR_PAD_LEFT) : ''),
+        4 => $sign . $digits(mt_rand(1, 6)) . '.' . $digits(mt_rand(0, 3)) . 'e' . ['', '-', '+'][mt_rand(0, 2)] . mt_rand(0, 45),
+        5 => [' 1.5 ', "\t\n\r\v\f7", '.5', '5.', '0.005', '-0.004', '999.995', '1e42', '1e-400', '12 34', '1,5', '0x1A',
+              '', 'abc', '1e', '.', '-', "1\0", str_repeat('9', 42) . '.995', str_repeat('1', 60), '0.' . str_repeat('0', 50) . '5e52'][mt_rand(0, 20)],
+        6 => [null, true, false, [], NAN, INF, -INF, 1.005, -0.0, 1.2345678901234568E+17][mt_rand(0, 9)],
+    };
+}
 for ($i = 0; $i < (int)$count; $i++) {
-    $kind = $i % 4;
+    $kind = $i % 5;
     if ($kind < 2) {
         // The process's zone: fixed offsets over the whole range; zones with
         // summer time from 1902 to 2037, where the C library's zone files and
@@ -70,6 +84,17 @@ for ($i = 0; $i < (int)$count; $i++) {
         $asObject = mt_rand(0, 1) === 1 && $zone !== '';
         show("calGap($s, $e, " . ($asObject ? "new DateTimeZone('$zone')" : "'$zone'") . ')',
             fn() => calGap($s, $e, $asObject ? new DateTimeZone($zone) : $zone));
+    } elseif ($kind === 4) {
+        $a = exactAmount();
+        $args = [$a];
+        foreach ([['nominative', 'genitive', 'Genitive', ''], ['upper', 'lower', 'sentence', 'title'], [true, false],
+                  [true, false], ['UTF-8', 'utf-8', 'Windows-1253', 'cp1253', 'latin1']] as $options) {
+            if (mt_rand(0, 3) === 0) break;
+            $args[] = $options[mt_rand(0, 10) === 0 ? count($options) - 1 : mt_rand(0, count($options) - 2)];
+        }
+        // Too many arguments (with no wrong type among them: the polyfill reports that first).
+        if (count($args) === 6 && (is_int($a) || is_float($a) || is_string($a)) && mt_rand(0, 10) === 0) $args[] = null;
+        show('verbaSum(' . implode(', ', array_map(fn($v) => var_export($v, true), $args)) . ')', fn() => verbaSum(...$args));
     } else {
         $a = amount();
         $z = mt_rand(0, 5) === 0 ? amount() : (bool)mt_rand(0, 1);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The differential run: the same seeded calls (differential.php) through the
 # modules and through the polyfill, in separate processes, under each setting
-# of the modules; the outputs must be the same bytes.
+# of the modules; with the designed differences applied (differences.php), the
+# outputs must be the same bytes.
 #   differential.sh <php> <calspan.so> <verbasum.so> <work folder> [calls per setting]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -18,10 +19,14 @@ for settings in "calspan.use_php_timezone=0 calspan.utf8_warnings=0" \
   seed=$((seed + 1))
   "$php" "${ini[@]}" -d "extension=$calspan" -d "extension=$verbasum" "$root/tests/polyfill/differential.php" "$seed" "$count" >"$work/module.txt"
   "$php" "${ini[@]}" -d "auto_prepend_file=$root/polyfill/bootstrap.php" "$root/tests/polyfill/differential.php" "$seed" "$count" >"$work/polyfill.txt"
-  differ=$(diff "$work/module.txt" "$work/polyfill.txt" | grep -c '^<' || true)
+  # The designed differences applied to the modules' side, the polyfill's file
+  # names and line numbers left out of its own.
+  "$php" -n "$root/tests/polyfill/differences.php" module <"$work/module.txt" >"$work/expected.txt"
+  "$php" -n "$root/tests/polyfill/differences.php" polyfill <"$work/polyfill.txt" >"$work/actual.txt"
+  differ=$(diff "$work/expected.txt" "$work/actual.txt" | grep -c '^<' || true)
   echo "$settings: $(wc -l <"$work/module.txt") calls, $differ differ"
   if [ "$differ" != 0 ]; then
-    diff "$work/module.txt" "$work/polyfill.txt" | head -n 6
+    diff "$work/expected.txt" "$work/actual.txt" | head -n 6
     status=1
   fi
 done

@@ -10,7 +10,7 @@ rm -rf "$work"
 for module in calspan verbasum; do
   mkdir -p "$work/$module"
   cp "$root/$module"/tests/*.phpt "$root/$module"/tests/*.inc "$work/$module/"
-  "$php" -n "$root/tests/polyfill/differences.php" "$work/$module"
+  "$php" -n "$root/tests/polyfill/differences.php" phpt "$work/$module"
 done
 cp "$runTests" "$work/run-tests.php"
 "$php" -v | head -n 1
