@@ -33,8 +33,9 @@ function polyfill_text(string $text): string
         '$1' . CALLED_IN, $text);
     $nullGiven = 'TypeError: $1(): Argument #$2 ($$3) must be of type $4, null given' . CALLED_IN;
     $passingNull = '(\w+)\(\): Passing null to parameter #(\d+) \(\$(\w+)\) of type (\S+) is deprecated';
-    // The tests' form: the deprecation, then the result on the next line.
-    $text = preg_replace("/^  E_DEPRECATED: $passingNull\n  => .*$/m", "  $nullGiven", $text);
+    // The tests' form: the deprecation, then what else the call gave on the
+    // indented lines after it.
+    $text = preg_replace("/^  E_DEPRECATED: $passingNull(?:\n  .*)*$/m", "  $nullGiven", $text);
     // The differential run's: the deprecation, anything after it, the result.
     $text = preg_replace("/ \[deprecated: $passingNull\].*$/m", " $nullGiven", $text);
     return preg_replace_callback('/(\w+)\(\) expects (exactly|at least) (\d+) arguments?, (\d+) given/',
