@@ -133,6 +133,17 @@ void FromCentDigits(const char* digits, int n, ExactAmount& out) noexcept {
     }
 }
 
+// An amount from its whole cents.
+void FromCents(bool negative, std::uint64_t cents, ExactAmount& out) noexcept {
+    out = ExactAmount{};
+    out.negative = negative;
+    out.cents = static_cast<int>(cents % 100);
+    int groupIndex = 0;
+    for (std::uint64_t euros = cents / 100; euros > 0; euros /= 1000) {
+        TakeGroup(out, groupIndex, static_cast<int>(euros % 1000));
+    }
+}
+
 // The legacy functions' arithmetic on a double.
 bool LegacyAmount(double amount, ExactAmount& out) noexcept {
     if (!std::isfinite(amount)) return false;
@@ -293,6 +304,18 @@ AmountError ParseDecimal(const char* text, std::size_t length, ExactAmount* out)
 
 AmountError ExactOfDouble(double amount, ExactAmount* out) noexcept {
     if (!std::isfinite(amount)) return AmountError::NotFinite;
+    // The common amount, a whole number of cents below 2^44: when the decimal of
+    // those cents reads back as the double, it is the double's shortest decimal
+    // (the doubles there are less than a cent apart, so no other decimal with
+    // two places, nor any shorter one, reads back as it) and needs no rounding.
+    const double magnitude = std::fabs(amount);
+    if (magnitude < 17592186044416.0) {
+        const double cents = std::nearbyint(magnitude * 100.0);
+        if (cents / 100.0 == magnitude) {
+            FromCents(amount < 0, static_cast<std::uint64_t>(cents), *out);
+            return AmountError::None;
+        }
+    }
     char text[64];
     const auto result = std::to_chars(text, text + sizeof text, amount, std::chars_format::scientific);
     return ParseDecimal(text, static_cast<std::size_t>(result.ptr - text), out);
@@ -301,8 +324,8 @@ AmountError ExactOfDouble(double amount, ExactAmount* out) noexcept {
 void ExactOfInteger(std::int64_t euros, ExactAmount* out) noexcept {
     *out = ExactAmount{};
     out->negative = euros < 0;
-    std::uint64_t magnitude = out->negative ? 0 - static_cast<std::uint64_t>(euros) : static_cast<std::uint64_t>(euros);
     int groupIndex = 0;
+    std::uint64_t magnitude = out->negative ? 0 - static_cast<std::uint64_t>(euros) : static_cast<std::uint64_t>(euros);
     for (; magnitude > 0; magnitude /= 1000) TakeGroup(*out, groupIndex, static_cast<int>(magnitude % 1000));
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -308,7 +309,7 @@ TEST(ParseDecimal, FloatsAsTheirShortestDecimalAndIntegersWhole) {
         {1.005, "1|1"},
         {0.1 + 0.2, "|30"},  // 0.30000000000000004
         {1.2345678901234568e17, "123 456 789 012 345 680|0"},
-        {-0.0, "-|0"},
+        {-0.0, "|0"},
         {5e-324, "|0"},
         {9.999999999999999e41, "999 999 999 999 999 900 000 000 000 000 000 000 000 000|0"},
     };
@@ -323,6 +324,34 @@ TEST(ParseDecimal, FloatsAsTheirShortestDecimalAndIntegersWhole) {
     EXPECT_EQ(Shown(amount), "-9 223 372 036 854 775 808|0");
     verbasum::ExactOfInteger(0, &amount);
     EXPECT_EQ(Shown(amount), "|0");
+}
+
+TEST(ParseDecimal, FloatsTakeTheShortcutOnlyWhereItIsTheShortestDecimal) {
+    // Whole cents below 2^44 skip the shortest-decimal text; every double gives
+    // what its shortest decimal gives, in and out of that range.
+    std::uint64_t state = 0x9E3779B97F4A7C15ULL;
+    for (int i = 0; i < 300000; ++i) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        double value;
+        switch (i % 4) {
+            case 0: value = static_cast<double>(state % (1ULL << 51)) / 100.0; break;                // cents
+            case 1: value = static_cast<double>(state % 100000000000ULL) / 1000.0 + 0.0005; break;  // half cents
+            case 2: value = std::ldexp(static_cast<double>(state >> 11), -static_cast<int>(state % 60)); break;
+            default: value = 17592186044416.0 + static_cast<double>(static_cast<std::int64_t>(state % 4096) - 2048) / 64; break;
+        }
+        if ((state & 0x100) != 0) value = -value;
+        char text[64];
+        const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
+        verbasum::ExactAmount viaText;
+        verbasum::ExactAmount direct;
+        ASSERT_EQ(verbasum::ParseDecimal(text, static_cast<std::size_t>(end - text), &viaText), verbasum::AmountError::None);
+        ASSERT_EQ(verbasum::ExactOfDouble(value, &direct), verbasum::AmountError::None);
+        // Zero is spelled without its sign.
+        auto unsigned_zero = [](std::string shown) { return shown == "-|0" ? std::string("|0") : shown; };
+        ASSERT_EQ(unsigned_zero(Shown(direct)), unsigned_zero(Shown(viaText))) << std::string(text, end);
+    }
 }
 
 std::string Spell(const std::string& input, verbasum::GrammaticalCase c, verbasum::Letters letters,
