@@ -30,6 +30,9 @@ for ($i = 0; $i < 300; $i++) {
     $digits = 1 + $i % 15;
     $amounts[] = round(mt_rand(1, 9) * 10 ** ($digits - 1) + mt_rand(0, 10 ** min($digits - 1, 9)) + mt_rand(0, 99) / 100, 2);
 }
+// The same amounts as decimal strings (as DECIMAL columns arrive) and as ints.
+$amountStrings = array_map(fn($a) => number_format($a, 2, '.', ''), $amounts);
+$amountInts = array_map(fn($a) => (int)$a, $amounts);
 $formatter = class_exists('NumberFormatter') ? new NumberFormatter('el', NumberFormatter::SPELLOUT) : null;
 
 // Each case is a loop over its inputs; the time of one loop divided by the
@@ -79,6 +82,16 @@ $cases = [
     'verbaSum_ANSI_el' => [$amounts, function (array $in) { foreach ($in as $a) { $r = verbaSum_ANSI_el($a); } }],
     'verbaSum_UTF8_el' => [$amounts, function (array $in) { foreach ($in as $a) { $r = verbaSum_UTF8_el($a); } }],
     'verbaSum_UTF8_el(1234567.89)' => [array_fill(0, 300, 1234567.89), function (array $in) { foreach ($in as $a) { $r = verbaSum_UTF8_el($a); } }],
+    'verbaSum($float)' => [$amounts, function (array $in) { foreach ($in as $a) { $r = verbaSum($a); } }],
+    'verbaSum($string)' => [$amountStrings, function (array $in) { foreach ($in as $a) { $r = verbaSum($a); } }],
+    'verbaSum($int)' => [$amountInts, function (array $in) { foreach ($in as $a) { $r = verbaSum($a); } }],
+    'verbaSum genitive lower' => [$amounts, function (array $in) { foreach ($in as $a) { $r = verbaSum($a, 'genitive', 'lower'); } }],
+    'verbaSum genitive sentence' => [$amounts, function (array $in) { foreach ($in as $a) { $r = verbaSum($a, 'genitive', 'sentence'); } }],
+    'verbaSum Windows-1253' => [$amounts, function (array $in) { foreach ($in as $a) { $r = verbaSum($a, 'nominative', 'upper', true, true, 'Windows-1253'); } }],
+    // Named arguments skip the parameters before them, whose defaults PHP then
+    // makes for each call (a new string for each string default).
+    'verbaSum(encoding: ...)' => [$amounts, function (array $in) { foreach ($in as $a) { $r = verbaSum($a, encoding: 'Windows-1253'); } }],
+    'verbaSum(letters: ...)' => [$amounts, function (array $in) { foreach ($in as $a) { $r = verbaSum($a, letters: 'sentence'); } }],
 ];
 if ($formatter) {
     $cases['intl SPELLOUT format()'] = [$amounts, function (array $in) use ($formatter) { foreach ($in as $a) { $r = $formatter->format($a); } }];
@@ -93,6 +106,10 @@ $alternative = [
     'calGap, use_php_timezone, 2038+' => 'DateTime diff(), after 2038',
     'verbaSum_ANSI_el' => 'intl SPELLOUT format()', 'verbaSum_UTF8_el' => 'intl SPELLOUT format()',
     'verbaSum_UTF8_el(1234567.89)' => 'intl format(1234567.89)',
+    'verbaSum($float)' => 'intl SPELLOUT format()', 'verbaSum($string)' => 'intl SPELLOUT format()',
+    'verbaSum($int)' => 'intl SPELLOUT format()', 'verbaSum genitive lower' => 'intl SPELLOUT format()',
+    'verbaSum genitive sentence' => 'intl SPELLOUT format()', 'verbaSum Windows-1253' => 'intl SPELLOUT format()',
+    'verbaSum(encoding: ...)' => 'intl SPELLOUT format()', 'verbaSum(letters: ...)' => 'intl SPELLOUT format()',
 ];
 
 $samples = array_fill_keys(array_keys($cases), []);
@@ -123,11 +140,19 @@ $againstY = [
     'calGap, after 2038' => ['calGap_Y, dates after 2038', 1.3],
     'calGap, DateTimeZone, after 2038' => ['calGap_Y', 1.5], 'calGap, use_php_timezone, 2038+' => ['calGap_Y', 1.5],
 ];
-printf("%-32s %10s %10s %14s %18s\n", 'case', 'ns/call', 'x floor', 'alternative', 'x calGap_Y (aim)');
+// verbaSum() against the legacy function for the same floats, or against its
+// default form (targets: a float at most 1.3 times, a string at most 1.5 times,
+// another form at most 1.3 times).
+$againstY += [
+    'verbaSum($float)' => ['verbaSum_UTF8_el', 1.3], 'verbaSum($string)' => ['verbaSum_UTF8_el', 1.5],
+    'verbaSum($int)' => ['verbaSum_UTF8_el', 1.3], 'verbaSum genitive lower' => ['verbaSum($float)', 1.3],
+    'verbaSum genitive sentence' => ['verbaSum($float)', 1.3], 'verbaSum Windows-1253' => ['verbaSum($float)', 1.3],
+];
+printf("%-32s %10s %10s %14s   %s\n", 'case', 'ns/call', 'x floor', 'alternative', 'x reference (aim)');
 foreach ($ns as $name => $value) {
     $vsAlt = isset($alternative[$name], $ns[$alternative[$name]]) ? sprintf('%.1fx faster', $ns[$alternative[$name]] / $value) : '';
-    $vsY = isset($againstY[$name]) ? sprintf('%.2f (%.1f)', $value / $ns[$againstY[$name][0]], $againstY[$name][1]) : '';
-    printf("%-32s %10.1f %10.2f %14s %18s\n", $name, $value, $value / $ns['floor: abs()'], $vsAlt, $vsY);
+    $vsY = isset($againstY[$name]) ? sprintf('%.2f (%.1f) of %s', $value / $ns[$againstY[$name][0]], $againstY[$name][1], $againstY[$name][0]) : '';
+    printf("%-32s %10.1f %10.2f %14s   %s\n", $name, $value, $value / $ns['floor: abs()'], $vsAlt, $vsY);
 }
 
 // Memory of 100,000 results against 100,000 PHP strings of the same lengths.

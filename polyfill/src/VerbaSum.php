@@ -118,9 +118,22 @@ final class VerbaSum
         } else {
             if (is_float($amount)) {
                 if (!is_finite($amount)) throw new \ValueError('verbaSum(): Argument #1 ($amount) must be a finite number');
-                $amount = self::shortestDecimal($amount);
+                // The common amount, whole cents below 2^44 whose decimal reads
+                // back as the float: that decimal is its shortest one (the
+                // module's reasoning), no text needed.
+                $magnitude = abs($amount);
+                $whole = floor($magnitude * 100.0 + 0.5);
+                if ($magnitude < 17592186044416.0 && $whole / 100.0 === $magnitude) {
+                    $whole = (int)$whole;
+                    $negative = $amount < 0;
+                    $cents = $whole % 100;
+                    $groups = $whole < 100 ? [] : self::groupsOf((string)intdiv($whole, 100));
+                } else {
+                    [$negative, $groups, $cents] = self::exact(self::shortestDecimal($amount));
+                }
+            } else {
+                [$negative, $groups, $cents] = self::exact($amount);
             }
-            [$negative, $groups, $cents] = self::exact($amount);
         }
         $genitive = match ($case) {
             'nominative' => false,
