@@ -13,6 +13,11 @@ if ($section === 'amounts') {
     printf("  %-11s %s (without the currency words)\n", '5.25', verbaSum_UTF8_el(5.25, showCurrency: false));
     printf("  %-11s Windows-1253: %s\n", '1000', bin2hex(verbaSum_ANSI_el(1000)));
     printf("  %-11s %s\n", 'NAN', verbaSum_UTF8_el(NAN));
+    // verbaSum(): exact amounts, in the form each document needs.
+    printf("  verbaSum('1500.50', 'genitive', 'lower'):  %s\n", verbaSum('1500.50', 'genitive', 'lower'));
+    printf("  verbaSum(21000, letters: 'sentence'):      %s\n", verbaSum(21000, letters: 'sentence'));
+    printf("  verbaSum(1.005):                           %s\n", verbaSum(1.005));
+    printf("  verbaSum('12345678901234567890123.45'):    %s\n", verbaSum('12345678901234567890123.45', letters: 'lower'));
 }
 
 if ($section === 'dates') {
