@@ -94,11 +94,13 @@ if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64")
            "${CMAKE_CURRENT_BINARY_DIR}/polyfill/php83")
 endif()
 
-# config.w32, which no machine here builds, names the sources config.m4 names; the
-# Windows release workflow, which runs only on GitHub, is a valid workflow.
+# config.w32, which no machine here builds, names the sources config.m4 names.
 add_test(NAME packaging.sources COMMAND bash "${PROJECT_SOURCE_DIR}/tests/packaging/source_lists.sh")
-add_test(NAME packaging.workflow COMMAND bash "${PROJECT_SOURCE_DIR}/tests/packaging/workflow.sh"
-         "${PROJECT_SOURCE_DIR}/calspan" "${PROJECT_SOURCE_DIR}/verbasum")
+# The published trees (scripts/publish.sh): no link, nothing outside, and their
+# workflows, at their real paths, valid; this repository's publishing workflow too.
+add_test(NAME packaging.workflow
+         COMMAND bash -c "bash \"$1/scripts/publish.sh\" \"$2\" && bash \"$1/tests/packaging/workflow.sh\" \"$2/calspan\" \"$2/verbasum\" \"$1\""
+                 _ "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_BINARY_DIR}/published")
 
 # The committed arginfo headers are what gen_stub.php makes of the stubs. The
 # generator runs on the distribution's PHP, which has the tokenizer it needs.

@@ -19,8 +19,10 @@
 #               scripts/load.sh)
 #   packages    the Debian packages for Debian 12 (PHP 8.2) and Debian 13 (PHP 8.4),
 #               each built with its suite's dh-php, checked by its lintian,
-#               installed, used and purged in a throwaway root of the suite
-#               (root only: skipped otherwise)
+#               installed, used and purged in a throwaway root of the suite; the
+#               published trees (scripts/publish.sh) built with phpize, make test,
+#               pecl and Composer in a fresh Debian 12 root (root only: skipped
+#               otherwise)
 #   versions    PHP 8.4 (Debian 13), 8.5 and 8.6 RC (Debian experimental) in
 #               throwaway roots: both modules built with phpize, make test, stubs,
 #               arginfo, valgrind, a ZTS compile of the bindings (root only)
@@ -101,7 +103,8 @@ stage_packages() {
   fi
   bash "$root/scripts/setup.sh" build packages || return 1
   bash "$root/tests/packaging/debian_root.sh" "$root/build-packages/bookworm" bookworm &&
-    bash "$root/tests/packaging/debian_root.sh" "$root/build-packages/trixie" trixie
+    bash "$root/tests/packaging/debian_root.sh" "$root/build-packages/trixie" trixie &&
+    bash "$root/tests/packaging/published.sh" "$root/build-packages/published"
 }
 
 stage_versions() {

@@ -1,5 +1,12 @@
 --TEST--
 calGap: the three numbers at once, equal to calGap_Y/M/D in every way of naming the zone
+--SKIPIF--
+<?php
+// The Windows C runtime reads no zone names from TZ ("Europe/Athens" is taken as
+// an offset of its own): these zones are the process's zone, which on Windows
+// follows the system's setting. calGap_php_zone.phpt covers PHP's zones there.
+if (PHP_OS_FAMILY === 'Windows') die('skip zone names in the process zone: the Windows C runtime reads none from TZ');
+?>
 --INI--
 date.timezone=UTC
 --FILE--

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The Windows release workflow of each module folder is valid GitHub Actions
-# workflow syntax, by npm's @action-validator/cli (installed once into the cache
-# folder; GREEK_PHP_CACHE chooses it). The workflow itself runs only on GitHub.
-#   workflow.sh <module folder>...
+# Every workflow of each tree given (a published repository, or this one) is a
+# real file at .github/workflows/ and valid GitHub Actions workflow syntax, by
+# npm's @action-validator/cli (installed once into the cache folder;
+# GREEK_PHP_CACHE chooses it). The workflows themselves run only on GitHub.
+#   workflow.sh <tree>...
 set -euo pipefail
 cache=${GREEK_PHP_CACHE:-${XDG_CACHE_HOME:-${HOME:?set HOME or GREEK_PHP_CACHE}/.cache}/greek-php-modules}
 validator=$cache/npm/node_modules/.bin/action-validator
@@ -10,9 +11,14 @@ if [ ! -x "$validator" ]; then
   mkdir -p "$cache/npm"
   npm install --no-audit --no-fund --silent --prefix "$cache/npm" @action-validator/cli >/dev/null
 fi
-for module in "$@"; do
-  file=$module/.github/workflows/windows-release.yml
-  [ -f "$file" ] || { echo "$(basename "$module"): no $file"; exit 1; }
-  "$validator" "$file"
-  echo "$(basename "$module"): windows-release.yml is a valid workflow"
+for tree in "$@"; do
+  found=0
+  for file in "$tree"/.github/workflows/*.yml; do
+    [ -e "$file" ] || continue
+    found=1
+    [ -L "$file" ] && { echo "$file is a link: GitHub runs no workflow whose file is a link"; exit 1; }
+    "$validator" "$file"
+    echo "$(basename "$tree"): $(basename "$file") is a valid workflow"
+  done
+  [ "$found" = 1 ] || { echo "$(basename "$tree"): no workflow in .github/workflows"; exit 1; }
 done
