@@ -50,6 +50,18 @@ const char* ValueName(zval* value) {
 #endif
 }
 
+// The string of an object with __toString(), as PHP's coercion makes it (it also
+// takes the argument's place, which owns it); null for any other object. PHP 8.6
+// returns it where earlier versions fill it in.
+zend_string* StringOfObject(zval* arg, uint32_t argNum) {
+#if PHP_VERSION_ID >= 80600
+    return zend_parse_arg_str_weak(arg, argNum);
+#else
+    zend_string* text = nullptr;
+    return zend_parse_arg_str_weak(arg, &text, argNum) ? text : nullptr;
+#endif
+}
+
 // verbaSum()'s amount, int|float|string, taken as PHP takes such a parameter of
 // an internal function: in coercive mode null is 0 with a deprecation, a bool is
 // an int and an object with __toString() its string; anything else, and under
@@ -75,10 +87,11 @@ bool TakeAmount(zval* arg, uint32_t argNum, zval* amount) {
             ZVAL_LONG(amount, Z_TYPE_P(arg) == IS_TRUE);
             return true;
         }
-        zend_string* text;
-        if (Z_TYPE_P(arg) == IS_OBJECT && zend_parse_arg_str_weak(arg, &text, argNum)) {
-            ZVAL_STR(amount, text);
-            return true;
+        if (Z_TYPE_P(arg) == IS_OBJECT) {
+            if (zend_string* text = StringOfObject(arg, argNum)) {
+                ZVAL_STR(amount, text);
+                return true;
+            }
         }
         if (EG(exception)) return false;
     }
