@@ -34,6 +34,13 @@ std::string Words(double amount, bool showZero = true, bool showCurrency = true,
 
 const std::string kBadNumber = ToCp1253("ΜΗ ΑΠΟΔΕΚΤΟΣ ΑΡΙΘΜΟΣ");
 
+// A seeded xorshift step, for the tests over many amounts.
+void Next(std::uint64_t& state) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+}
+
 struct GroupCase {
     int value, groupIndex;
     bool showCurrency;
@@ -201,9 +208,7 @@ TEST(AmountToWords, Utf8IsTheCodePageTextConverted) {
     // byte what converting the code page 1253 text gives.
     std::uint64_t state = 0x2545F4914F6CDD1DULL;
     for (int i = 0; i < 200000; ++i) {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
+        Next(state);
         const int digits = static_cast<int>(state % 44);
         const double amount = static_cast<double>(state >> 11) / 9007199254740992.0 * std::pow(10.0, digits - 2) *
                               ((state & 0x400) != 0 ? -1 : 1);
@@ -331,9 +336,7 @@ TEST(ParseDecimal, FloatsTakeTheShortcutOnlyWhereItIsTheShortestDecimal) {
     // what its shortest decimal gives, in and out of that range.
     std::uint64_t state = 0x9E3779B97F4A7C15ULL;
     for (int i = 0; i < 300000; ++i) {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
+        Next(state);
         double value;
         switch (i % 4) {
             case 0: value = static_cast<double>(state % (1ULL << 51)) / 100.0; break;                // cents
