@@ -38,6 +38,12 @@ inline void TextTooLongForWord() {}
 
 constexpr unsigned char ByteOf(char32_t codePoint) {
     if (codePoint < 0x80) return static_cast<unsigned char>(codePoint);
+    // The Greek letters, straight from their code points (U+0388..U+03CE are
+    // 0xB8..0xFE where the code page has them): a few steps per letter for the
+    // compilers that bound the work of a constant expression.
+    if (codePoint >= 0x388 && codePoint <= 0x3CE && kHighHalf[codePoint - 0x2D0 - 0x80] == codePoint) {
+        return static_cast<unsigned char>(codePoint - 0x2D0);
+    }
     for (unsigned i = 0; i < 128; ++i) {
         if (kHighHalf[i] != 0 && kHighHalf[i] == codePoint) return static_cast<unsigned char>(0x80 + i);
     }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Benchmarks: the modules against PHP's DateTime and intl in one PHP process,
 # then the cores with Google Benchmark, then instruction counts per call; with
-# versions (root only), the first again on PHP 8.4 (Debian 13, g++ 14) and 8.5
-# (Debian experimental, g++ 16) in the versions stage's roots, each module built
+# versions (root only), the first again on PHP 8.4 (Debian 13, g++ 14), 8.5 and
+# 8.6 RC (Debian experimental, g++ 16, 8.6 with ICU 78) in the versions stage's roots, each module built
 # there with phpize and that suite's compiler. Not part of the tests' pass or fail.
 # With polyfill, the first again with the polyfill in place of the modules (the
 # same functions in plain PHP, no module loaded).
@@ -38,7 +38,7 @@ for part in "${parts[@]}"; do
       # shellcheck source=../tests/packaging/roots.sh
       . "$root/tests/packaging/roots.sh"
       trap root_release EXIT
-      for version in 8.4 8.5; do
+      for version in 8.4 8.5 8.6; do
         tarball=$(bash "$root/tests/versions/php_root.sh" "$version" "$build/roots") || exit 1
         box=$build/root-$version
         root_unpack "$tarball" "$box" src
