@@ -48,42 +48,21 @@ double RoundHalfAwayFromZero(double value) noexcept {
 
 // One group with the word of its group, for arguments in range.
 template <Encoding E>
-void PutGroup(TextWriter<E>& out, const Vocabulary<E>& w, int value, int groupIndex, bool showCurrency) noexcept {
-    const int gender = groupIndex == 2 ? 1 : 0;  // "χιλιάδες" is feminine
+inline void PutGroup(TextWriter<E>& out, const Vocabulary<E>& w, int value, int groupIndex, bool showCurrency) noexcept {
     if (groupIndex == 2 && value == 1) {
         out.Put(w.oneThousand);
         return;
     }
     if (value == 0 && groupIndex != 1) return;  // only the euro group is spelled when zero, for its currency word
-
-    if (value == 100) {
-        out.Put(w.hundred);
-    } else if (value >= 200) {
-        out.Put(w.hundreds[gender][value / 100]);
-    } else if (value > 100) {
-        out.Put(w.hundredPrefix);
-    }
-    const int rest = value % 100;
-    if (rest < 20) {
-        out.Put(w.units[gender][rest]);
-    } else {
-        out.Put(w.tens[rest / 10]);
-        out.Put(w.units[gender][rest % 10]);
-    }
-
-    switch (groupIndex) {
-        case 0:
-            if (showCurrency) out.Put(value == 1 ? w.oneCent : w.cents);
-            break;
-        case 1:
-            if (showCurrency) out.Put(w.euro);
-            break;
-        case 2:
-            out.Put(w.thousands);
-            break;
-        default:
-            out.Put(w.millions[groupIndex][value > 1 ? 1 : 0]);
-            break;
+    const int gender = groupIndex == 2 ? 1 : 0;   // "χιλιάδες" is feminine
+    const int hundreds = value / 100;
+    const int rest = value - hundreds * 100;
+    out.Put(w.hundreds[gender][hundreds][rest != 0 ? 1 : 0]);
+    out.Put(w.rests[gender][rest]);
+    if (groupIndex >= 2) {
+        out.Put(w.groupWords[groupIndex][value > 1 ? 1 : 0]);
+    } else if (showCurrency) {
+        out.Put(groupIndex == 1 ? w.euro : value == 1 ? w.oneCent : w.cents);
     }
 }
 
@@ -335,8 +314,8 @@ Spelled SpellAmount(char* buf, const ExactAmount& amount, GrammaticalCase gramma
     const int lower = letters == Letters::Upper ? 0 : 1;
     const std::size_t length =
         encoding == Encoding::Utf8
-            ? PutAmount(buf, g_formWords<Encoding::Utf8>[genitive][lower], amount, showZero, showCurrency)
-            : PutAmount(buf, g_formWords<Encoding::Cp1253>[genitive][lower], amount, showZero, showCurrency);
+            ? PutAmount(buf, *g_formWords<Encoding::Utf8>[genitive][lower], amount, showZero, showCurrency)
+            : PutAmount(buf, *g_formWords<Encoding::Cp1253>[genitive][lower], amount, showZero, showCurrency);
     // Every word came with a space before it.
     if (length == 0) return {buf, 0};
     if (letters == Letters::Sentence) CapitalizeFirst(buf + 1, encoding);

@@ -148,29 +148,33 @@ constexpr void Append(Word<E>& word, const char* utf8, bool upper) {
 enum class Role { Number, Currency, Conjunction };
 
 template <Encoding E>
-constexpr Word<E> MakeWord(const char* prefix, const char* utf8, bool upper, Spacing spacing, Role role = Role::Number) {
-    Word<E> word{};
-    if (utf8[0] == '\0') return word;
+constexpr void AppendWord(Word<E>& word, const char* prefix, const char* utf8, bool upper, Spacing spacing,
+                          Role role = Role::Number) {
+    if (utf8[0] == '\0') return;
     const bool before = spacing == Spacing::Joined || role == Role::Conjunction;
     const bool after = spacing == Spacing::Legacy && role != Role::Currency;
     if (before) Append(word, " ", false);
     Append(word, prefix, upper);
     Append(word, utf8, upper);
     if (after) Append(word, " ", false);
+}
+
+template <Encoding E>
+constexpr Word<E> MakeWord(const char* prefix, const char* utf8, bool upper, Spacing spacing, Role role = Role::Number) {
+    Word<E> word{};
+    AppendWord(word, prefix, utf8, upper, spacing, role);
     return word;
 }
 
-// The whole vocabulary of one form in one encoding.
+// The whole vocabulary of one form in one encoding, in the pieces the composer
+// puts together: a group of three digits is its hundreds entry, its entry for
+// the last two digits, and its group word.
 template <Encoding E>
 struct Vocabulary {
-    Word<E> units[2][20];
-    Word<E> tens[10];
-    Word<E> hundreds[2][10];
-    Word<E> hundred;
-    Word<E> hundredPrefix;
-    Word<E> oneThousand;
-    Word<E> thousands;
-    Word<E> millions[kMaxGroupIndex + 1][2];  // from index 3: singular, plural
+    Word<E> rests[2][100];         // 0 to 99 by gender: "είκοσι μία"
+    Word<E> hundreds[2][10][2];    // by gender, hundreds digit, and whether two digits follow: "εκατό", "εκατόν"
+    Word<E> oneThousand;           // a thousands group of exactly 1, the whole group text
+    Word<E> groupWords[kMaxGroupIndex + 1][2];  // from index 2: for one, for more
     Word<E> euro;
     Word<E> oneCent;
     Word<E> cents;
@@ -183,16 +187,24 @@ template <Encoding E>
 constexpr Vocabulary<E> MakeVocabulary(const CaseWords& words, bool upper, Spacing spacing) {
     Vocabulary<E> v{};
     for (int g = 0; g < 2; ++g) {
-        for (int i = 0; i < 20; ++i) v.units[g][i] = MakeWord<E>("", words.units[g][i], upper, spacing);
-        for (int i = 0; i < 10; ++i) v.hundreds[g][i] = MakeWord<E>("", words.hundreds[g][i], upper, spacing);
+        for (int r = 0; r < 100; ++r) {
+            if (r < 20) {
+                AppendWord(v.rests[g][r], "", words.units[g][r], upper, spacing);
+            } else {
+                AppendWord(v.rests[g][r], "", words.tens[r / 10], upper, spacing);
+                AppendWord(v.rests[g][r], "", words.units[g][r % 10], upper, spacing);
+            }
+        }
+        for (int h = 2; h < 10; ++h) {
+            v.hundreds[g][h][0] = v.hundreds[g][h][1] = MakeWord<E>("", words.hundreds[g][h], upper, spacing);
+        }
+        v.hundreds[g][1][0] = MakeWord<E>("", words.hundred, upper, spacing);
+        v.hundreds[g][1][1] = MakeWord<E>("", words.hundredPrefix, upper, spacing);
     }
-    for (int i = 0; i < 10; ++i) v.tens[i] = MakeWord<E>("", words.tens[i], upper, spacing);
-    v.hundred = MakeWord<E>("", words.hundred, upper, spacing);
-    v.hundredPrefix = MakeWord<E>("", words.hundredPrefix, upper, spacing);
     v.oneThousand = MakeWord<E>("", words.oneThousand, upper, spacing);
-    v.thousands = MakeWord<E>("", words.thousands, upper, spacing);
+    v.groupWords[2][0] = v.groupWords[2][1] = MakeWord<E>("", words.thousands, upper, spacing);
     for (int i = 3; i <= kMaxGroupIndex; ++i) {
-        for (int n = 0; n < 2; ++n) v.millions[i][n] = MakeWord<E>(kMillionMultipliers[i], words.million[n], upper, spacing);
+        for (int n = 0; n < 2; ++n) v.groupWords[i][n] = MakeWord<E>(kMillionMultipliers[i], words.million[n], upper, spacing);
     }
     v.euro = MakeWord<E>("", words.euro, upper, spacing, Role::Currency);
     v.oneCent = MakeWord<E>("", words.oneCent, upper, spacing, Role::Currency);
@@ -214,12 +226,21 @@ constexpr Vocabulary<E> MakeVocabulary(const CaseWords& words, bool upper, Spaci
 template <Encoding E>
 inline constexpr Vocabulary<E> g_legacyWords = MakeVocabulary<E>(kNominative, true, Spacing::Legacy);
 
-// verbaSum()'s words by [genitive][lower case]; sentence case is the lower case
-// with its first letter made a capital.
+// verbaSum()'s words, each form a constant of its own (every compiler bounds the
+// work of one constant expression), by [genitive][lower case]; sentence case is
+// the lower case with its first letter made a capital.
 template <Encoding E>
-inline constexpr Vocabulary<E> g_formWords[2][2] = {
-    {MakeVocabulary<E>(kNominative, true, Spacing::Joined), MakeVocabulary<E>(kNominative, false, Spacing::Joined)},
-    {MakeVocabulary<E>(kGenitive, true, Spacing::Joined), MakeVocabulary<E>(kGenitive, false, Spacing::Joined)},
+inline constexpr Vocabulary<E> g_nominativeUpper = MakeVocabulary<E>(kNominative, true, Spacing::Joined);
+template <Encoding E>
+inline constexpr Vocabulary<E> g_nominativeLower = MakeVocabulary<E>(kNominative, false, Spacing::Joined);
+template <Encoding E>
+inline constexpr Vocabulary<E> g_genitiveUpper = MakeVocabulary<E>(kGenitive, true, Spacing::Joined);
+template <Encoding E>
+inline constexpr Vocabulary<E> g_genitiveLower = MakeVocabulary<E>(kGenitive, false, Spacing::Joined);
+template <Encoding E>
+inline constexpr const Vocabulary<E>* g_formWords[2][2] = {
+    {&g_nominativeUpper<E>, &g_nominativeLower<E>},
+    {&g_genitiveUpper<E>, &g_genitiveLower<E>},
 };
 
 // The text given instead of words for an amount the legacy functions cannot spell.

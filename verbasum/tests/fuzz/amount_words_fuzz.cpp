@@ -36,12 +36,10 @@ std::set<std::string> AllowedWords(const Vocabulary<Encoding::Cp1253>& v) {
             start = end + 1;
         }
     };
-    for (const auto& gender : v.units) for (const Word1253& word : gender) add(word);
-    for (const auto& gender : v.hundreds) for (const Word1253& word : gender) add(word);
-    for (const Word1253& word : v.tens) add(word);
-    for (const auto& forms : v.millions) for (const Word1253& word : forms) add(word);
-    for (const Word1253* word : {&v.hundred, &v.hundredPrefix, &v.oneThousand, &v.thousands, &v.euro, &v.oneCent,
-                                 &v.cents, &v.zero, &v.conjunction, &v.minus}) {
+    for (const auto& gender : v.rests) for (const Word1253& word : gender) add(word);
+    for (const auto& gender : v.hundreds) for (const auto& digit : gender) for (const Word1253& word : digit) add(word);
+    for (const auto& forms : v.groupWords) for (const Word1253& word : forms) add(word);
+    for (const Word1253* word : {&v.oneThousand, &v.euro, &v.oneCent, &v.cents, &v.zero, &v.conjunction, &v.minus}) {
         add(*word);
     }
     words.erase("");
@@ -106,8 +104,8 @@ void CheckForms(const char* input, std::size_t size, bool showZero, bool showCur
     if (ParseDecimal(input, size, &exact) != AmountError::None) return;
     for (int genitive = 0; genitive < 2; ++genitive) {
         static const std::set<std::string> allowed[2][2] = {
-            {AllowedWords(g_formWords<Encoding::Cp1253>[0][0]), AllowedWords(g_formWords<Encoding::Cp1253>[0][1])},
-            {AllowedWords(g_formWords<Encoding::Cp1253>[1][0]), AllowedWords(g_formWords<Encoding::Cp1253>[1][1])}};
+            {AllowedWords(*g_formWords<Encoding::Cp1253>[0][0]), AllowedWords(*g_formWords<Encoding::Cp1253>[0][1])},
+            {AllowedWords(*g_formWords<Encoding::Cp1253>[1][0]), AllowedWords(*g_formWords<Encoding::Cp1253>[1][1])}};
         for (Letters letters : {Letters::Upper, Letters::Lower, Letters::Sentence}) {
             const auto grammaticalCase = genitive ? GrammaticalCase::Genitive : GrammaticalCase::Nominative;
             char cp[kSpellBufferSize];
@@ -182,7 +180,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const Spelled s = SpellAmount(spelled, exact, GrammaticalCase::Nominative, Letters::Upper, showZero, true,
                                       Encoding::Cp1253);
         std::string legacy = text;
-        if (legacy.compare(0, 6, "MEION ") == 0) legacy = Text(g_formWords<Encoding::Cp1253>[0][0].minus) + legacy.substr(5);
+        if (legacy.compare(0, 6, "MEION ") == 0) legacy = Text(g_formWords<Encoding::Cp1253>[0][0]->minus) + legacy.substr(5);
         if (legacy != std::string(s.text, s.length)) Fail("legacy and exact texts differ", legacy + " | " + s.text);
     }
     return 0;
