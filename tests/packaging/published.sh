@@ -57,7 +57,7 @@ cat >"$box/app/composer.json" <<'JSON'
     },
     "repositories": [
         {"type": "path", "url": "/published/polyfill", "options": {"symlink": false}},
-        {"packagist.org": false}
+        {"packagist": false}
     ]
 }
 JSON
