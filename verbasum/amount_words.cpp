@@ -19,7 +19,6 @@ public:
         std::memcpy(dst_ + length_, &word, sizeof word);
         length_ += word.length;
     }
-    std::size_t Length() const noexcept { return length_; }
     std::size_t Finish() noexcept {
         dst_[length_] = '\0';
         return length_;
@@ -112,15 +111,22 @@ void FromCentDigits(const char* digits, int n, ExactAmount& out) noexcept {
     }
 }
 
+// Takes the groups of whole euros that remain, lowest first; false past the
+// last group word.
+bool TakeEuros(ExactAmount& amount, int& groupIndex, std::uint64_t euros) noexcept {
+    for (; euros > 0; euros /= 1000) {
+        if (!TakeGroup(amount, groupIndex, static_cast<int>(euros % 1000))) return false;
+    }
+    return true;
+}
+
 // An amount from its whole cents.
 void FromCents(bool negative, std::uint64_t cents, ExactAmount& out) noexcept {
     out = ExactAmount{};
     out.negative = negative;
     out.cents = static_cast<int>(cents % 100);
     int groupIndex = 0;
-    for (std::uint64_t euros = cents / 100; euros > 0; euros /= 1000) {
-        TakeGroup(out, groupIndex, static_cast<int>(euros % 1000));
-    }
+    TakeEuros(out, groupIndex, cents / 100);
 }
 
 // The legacy functions' arithmetic on a double.
@@ -152,10 +158,7 @@ bool LegacyAmount(double amount, ExactAmount& out) noexcept {
         amount = whole;
         if (!TakeGroup(out, groupIndex, value)) return false;
     }
-    for (auto whole = static_cast<std::int64_t>(amount); whole > 0; whole /= 1000) {
-        if (!TakeGroup(out, groupIndex, static_cast<int>(whole % 1000))) return false;
-    }
-    return true;
+    return TakeEuros(out, groupIndex, static_cast<std::uint64_t>(amount));
 }
 
 template <Encoding E>
@@ -304,8 +307,7 @@ void ExactOfInteger(std::int64_t euros, ExactAmount* out) noexcept {
     *out = ExactAmount{};
     out->negative = euros < 0;
     int groupIndex = 0;
-    std::uint64_t magnitude = out->negative ? 0 - static_cast<std::uint64_t>(euros) : static_cast<std::uint64_t>(euros);
-    for (; magnitude > 0; magnitude /= 1000) TakeGroup(*out, groupIndex, static_cast<int>(magnitude % 1000));
+    TakeEuros(*out, groupIndex, out->negative ? 0 - static_cast<std::uint64_t>(euros) : static_cast<std::uint64_t>(euros));
 }
 
 Spelled SpellAmount(char* buf, const ExactAmount& amount, GrammaticalCase grammaticalCase, Letters letters,

@@ -89,20 +89,19 @@ final class VerbaSum
         // the euro group always, other zero groups left out. From 10^17 on they
         // are peeled off at the precision of a double.
         $groups = [];
-        $groupIndex = 0;
+        $index = 0;
         while ($amount >= 1e17) {
             $shifted = $amount * 0.001;
             $whole = floor($shifted);
             $value = (int)(($shifted - $whole) * 1000.0);
             $amount = $whole;
-            if (++$groupIndex > self::MAX_GROUP) return $cp1253 ? self::toCp1253(self::BAD_NUMBER) : self::BAD_NUMBER;
-            if ($groupIndex === 1 || $value !== 0) $groups[] = [$value, $groupIndex];
+            if (++$index === 1 || $value !== 0) $groups[] = [$value, $index];
         }
         for ($whole = (int)$amount; $whole > 0; $whole = intdiv($whole, 1000)) {
             $value = $whole % 1000;
-            if (++$groupIndex > self::MAX_GROUP) return $cp1253 ? self::toCp1253(self::BAD_NUMBER) : self::BAD_NUMBER;
-            if ($groupIndex === 1 || $value !== 0) $groups[] = [$value, $groupIndex];
+            if (++$index === 1 || $value !== 0) $groups[] = [$value, $index];
         }
+        if ($index > self::MAX_GROUP) return $cp1253 ? self::toCp1253(self::BAD_NUMBER) : self::BAD_NUMBER;
         return self::compose($words, $negative, $groups, $cents, $showZero, $showCurrency);
     }
 

@@ -43,7 +43,7 @@ for module in calspan verbasum; do
   step "$module-phpize" in_root sh -c "cd /published/$module && phpize && ./configure && make -j$(nproc) &&
     NO_INTERACTION=1 make test TESTS='--show-diff -q tests' >test.log 2>&1; tail -n 20 test.log;
     grep -qE '^Tests failed +: +0 ' test.log && grep -qE '^Tests passed +: +[1-9]' test.log"
-  step "$module-pecl" in_root sh -c "cd /published/$module && git clean -qfdx 2>/dev/null; make distclean >/dev/null 2>&1; phpize --clean >/dev/null;
+  step "$module-pecl" in_root sh -c "cd /published/$module && make distclean >/dev/null 2>&1; phpize --clean >/dev/null;
     pecl package package.xml && pecl install ./*.tgz && php -d extension=$module -r 'exit(extension_loaded(\"$module\") ? 0 : 1);'"
 done
 mkdir -p "$box/app"
