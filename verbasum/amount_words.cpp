@@ -11,13 +11,13 @@ namespace {
 // (a fixed size, so a few plain moves whatever the compiler), and the text then
 // advances by the entry's length: the bytes past it are overwritten by what
 // follows, and never returned. The buffers leave room for that overhang.
-template <Encoding E>
 class TextWriter {
 public:
     explicit TextWriter(char* dst) noexcept : dst_(dst) {}
-    void Put(const Word<E>& word) noexcept {
-        std::memcpy(dst_ + length_, &word, sizeof word);
-        length_ += word.length;
+    template <class Entry>
+    void Put(const Entry& entry) noexcept {
+        std::memcpy(dst_ + length_, &entry, sizeof entry);
+        length_ += entry.length;
     }
     std::size_t Finish() noexcept {
         dst_[length_] = '\0';
@@ -40,62 +40,62 @@ std::size_t WriteBadNumber(char* buf) noexcept {
     }
 }
 
-// Rounds to a whole number, half away from zero.
-double RoundHalfAwayFromZero(double value) noexcept {
-    return value >= 0 ? std::floor(value + 0.5) : std::ceil(value - 0.5);
+// The whole part of a value from 0 to 2^63, exactly as std::floor gives it,
+// without the library call or the long inline sequence a compiler makes of
+// floor where it cannot assume a rounding instruction.
+double WholePart(double value) noexcept { return static_cast<double>(static_cast<std::int64_t>(value)); }
+
+// One group and the word after it, any group.
+template <Encoding E>
+inline void PutGroup(TextWriter& out, const Spelling<E>& s, int value, int groupIndex, bool showCurrency) noexcept {
+    out.Put(s.groups[groupIndex == 2 ? 1 : 0][value]);  // "χιλιάδες" is feminine
+    out.Put(s.after[showCurrency ? 1 : 0][groupIndex][(value > 0) + (value > 1)]);
 }
 
-// One group with the word of its group, for arguments in range.
+// The words of a whole amount in one form; returns the length.
 template <Encoding E>
-inline void PutGroup(TextWriter<E>& out, const Vocabulary<E>& w, int value, int groupIndex, bool showCurrency) noexcept {
-    if (groupIndex == 2 && value == 1) {
-        out.Put(w.oneThousand);
-        return;
-    }
-    if (value == 0 && groupIndex != 1) return;  // only the euro group is spelled when zero, for its currency word
-    const int gender = groupIndex == 2 ? 1 : 0;   // "χιλιάδες" is feminine
-    const int hundreds = value / 100;
-    const int rest = value - hundreds * 100;
-    out.Put(w.hundreds[gender][hundreds][rest != 0 ? 1 : 0]);
-    out.Put(w.rests[gender][rest]);
-    if (groupIndex >= 2) {
-        out.Put(w.groupWords[groupIndex][value > 1 ? 1 : 0]);
-    } else if (showCurrency) {
-        out.Put(groupIndex == 1 ? w.euro : value == 1 ? w.oneCent : w.cents);
-    }
-}
-
-// The words of a whole amount in one vocabulary; returns the length.
-template <Encoding E>
-std::size_t PutAmount(char* buf, const Vocabulary<E>& w, const ExactAmount& amount, bool showZero,
+std::size_t PutAmount(char* buf, const Spelling<E>& s, const ExactAmount& amount, bool showZero,
                       bool showCurrency) noexcept {
-    TextWriter<E> out(buf);
+    TextWriter out(buf);
     if (amount.groupCount == 0 && amount.cents == 0) {
         // Zero, or an amount that rounds to no cents: never with the minus word.
         if (showZero) {
-            out.Put(w.zero);
-            if (showCurrency) out.Put(w.euro);
+            out.Put(s.zero);
+            if (showCurrency) out.Put(s.euro);
         }
         return out.Finish();
     }
-    if (amount.negative) out.Put(w.minus);
-    for (int i = amount.groupCount - 1; i >= 0; --i) {
-        PutGroup(out, w, amount.groups[i].value, amount.groups[i].index, showCurrency);
+    if (amount.negative) out.Put(s.minus);
+    // The groups from the highest: the millions and up, then the thousands, of
+    // the feminine table, then the euros, whose word follows whatever their value.
+    const auto& after = s.after[showCurrency ? 1 : 0];
+    int i = amount.groupCount;
+    for (; i >= 3; --i) {
+        const int value = amount.groups[i - 1];
+        out.Put(s.groups[0][value]);
+        out.Put(after[i][(value > 0) + (value > 1)]);
+    }
+    if (i == 2) {
+        const int value = amount.groups[1];
+        out.Put(s.groups[1][value]);
+        out.Put(after[2][value > 1 ? 2 : 0]);
+    }
+    if (i >= 1) {
+        out.Put(s.groups[0][amount.groups[0]]);
+        out.Put(after[1][0]);
     }
     if (amount.cents >= 1) {
-        if (amount.groupCount > 0) out.Put(w.conjunction);
-        PutGroup(out, w, amount.cents, 0, showCurrency);
+        if (amount.groupCount > 0) out.Put(s.conjunction);
+        PutGroup(out, s, amount.cents, 0, showCurrency);
     }
     return out.Finish();
 }
 
 // Takes the next group of the whole part, lowest first; false past the last
 // group word.
-bool TakeGroup(ExactAmount& amount, int& groupIndex, int value) noexcept {
-    if (++groupIndex > kMaxGroupIndex) return false;
-    // The euro group is always spelled, for its currency word; other zero groups
-    // are left out.
-    if (groupIndex <= 1 || value != 0) amount.groups[amount.groupCount++] = {value, groupIndex};
+bool TakeGroup(ExactAmount& amount, int value) noexcept {
+    if (amount.groupCount == kMaxGroupIndex) return false;
+    amount.groups[amount.groupCount++] = value;
     return true;
 }
 
@@ -103,30 +103,34 @@ bool TakeGroup(ExactAmount& amount, int& groupIndex, int value) noexcept {
 // first not zero; at most 44 of them.
 void FromCentDigits(const char* digits, int n, ExactAmount& out) noexcept {
     out.cents = n >= 2 ? (digits[n - 2] - '0') * 10 + (digits[n - 1] - '0') : n == 1 ? digits[0] - '0' : 0;
-    int groupIndex = 0;
     for (int last = n - 2; last > 0; last -= 3) {
         int value = 0;
         for (int i = last >= 3 ? last - 3 : 0; i < last; ++i) value = value * 10 + (digits[i] - '0');
-        TakeGroup(out, groupIndex, value);
+        TakeGroup(out, value);
     }
 }
 
 // Takes the groups of whole euros that remain, lowest first; false past the
 // last group word.
-bool TakeEuros(ExactAmount& amount, int& groupIndex, std::uint64_t euros) noexcept {
-    for (; euros > 0; euros /= 1000) {
-        if (!TakeGroup(amount, groupIndex, static_cast<int>(euros % 1000))) return false;
+bool TakeEuros(ExactAmount& amount, std::uint64_t euros) noexcept {
+    int count = amount.groupCount;
+    if (count + 7 > kMaxGroupIndex) {  // a 64-bit number has at most seven groups
+        for (; euros > 0; euros /= 1000) {
+            if (!TakeGroup(amount, static_cast<int>(euros % 1000))) return false;
+        }
+        return true;
     }
+    for (; euros > 0; euros /= 1000) amount.groups[count++] = static_cast<int>(euros % 1000);
+    amount.groupCount = count;
     return true;
 }
 
 // An amount from its whole cents.
 void FromCents(bool negative, std::uint64_t cents, ExactAmount& out) noexcept {
-    out = ExactAmount{};
     out.negative = negative;
     out.cents = static_cast<int>(cents % 100);
-    int groupIndex = 0;
-    TakeEuros(out, groupIndex, cents / 100);
+    out.groupCount = 0;
+    TakeEuros(out, cents / 100);
 }
 
 // The legacy functions' arithmetic on a double.
@@ -135,20 +139,24 @@ bool LegacyAmount(double amount, ExactAmount& out) noexcept {
     out.negative = !(amount >= 0);  // -0.0 is not negative
     if (out.negative) amount = -amount;
 
-    if (std::floor(amount) != amount) {
-        // Each product is rounded to a double before the whole euros are taken
-        // away: 1.005 has no cent left, 2.675 has 68.
-        const double scaled = amount * 100.0;
-        const double wholeScaled = std::floor(amount) * 100.0;
-        out.cents = static_cast<int>(RoundHalfAwayFromZero(scaled - wholeScaled));
-        if (out.cents >= 100) {  // 0.995 rounds up into a whole euro
-            amount = amount + 1;
-            out.cents -= 100;
+    // From 2^52 on every double is a whole number.
+    if (amount < 4503599627370496.0) {
+        const double whole = WholePart(amount);
+        if (whole != amount) {
+            // Each product is rounded to a double before the whole euros are
+            // taken away: 1.005 has no cent left, 2.675 has 68. The difference
+            // is not negative, so adding a half and truncating rounds it half
+            // away from zero.
+            out.cents = static_cast<int>(amount * 100.0 - whole * 100.0 + 0.5);
+            if (out.cents >= 100) {  // 0.995 rounds up into a whole euro
+                out.cents -= 100;
+                amount = WholePart(amount + 1);
+            } else {
+                amount = whole;
+            }
         }
-        amount = std::floor(amount);
     }
 
-    int groupIndex = 0;
     // From 10^17 on, groups are peeled off three digits at a time at the
     // precision of a double; what remains is taken as an integer below.
     while (amount >= 1e17) {
@@ -156,16 +164,16 @@ bool LegacyAmount(double amount, ExactAmount& out) noexcept {
         const double whole = std::floor(shifted);
         const int value = static_cast<int>((shifted - whole) * 1000.0);
         amount = whole;
-        if (!TakeGroup(out, groupIndex, value)) return false;
+        if (!TakeGroup(out, value)) return false;
     }
-    return TakeEuros(out, groupIndex, static_cast<std::uint64_t>(amount));
+    return TakeEuros(out, static_cast<std::uint64_t>(static_cast<std::int64_t>(amount)));  // below 10^17
 }
 
 template <Encoding E>
 std::size_t Compose(char* buf, double amount, bool showZero, bool showCurrency) noexcept {
     ExactAmount exact;
     if (!LegacyAmount(amount, exact)) return WriteBadNumber<E>(buf);
-    return PutAmount(buf, g_legacyWords<E>, exact, showZero, showCurrency);
+    return PutAmount(buf, g_legacySpelling<E>, exact, showZero, showCurrency);
 }
 
 bool IsSpace(char c) noexcept {
@@ -195,12 +203,12 @@ std::size_t GroupToWords(int value, int groupIndex, bool showCurrency, char* dst
         return 0;
     }
     if (encoding == Encoding::Utf8) {
-        TextWriter<Encoding::Utf8> out(dst);
-        PutGroup(out, g_legacyWords<Encoding::Utf8>, value, groupIndex, showCurrency);
+        TextWriter out(dst);
+        PutGroup(out, g_legacySpelling<Encoding::Utf8>, value, groupIndex, showCurrency);
         return out.Finish();
     }
-    TextWriter<Encoding::Cp1253> out(dst);
-    PutGroup(out, g_legacyWords<Encoding::Cp1253>, value, groupIndex, showCurrency);
+    TextWriter out(dst);
+    PutGroup(out, g_legacySpelling<Encoding::Cp1253>, value, groupIndex, showCurrency);
     return out.Finish();
 }
 
@@ -257,8 +265,9 @@ AmountError ParseDecimal(const char* text, std::size_t length, ExactAmount* out)
     while (p < end && IsSpace(*p)) ++p;
     if (p != end) return AmountError::NotADecimal;
 
-    *out = ExactAmount{};
     out->negative = negative;
+    out->cents = 0;
+    out->groupCount = 0;
     if (count == 0) return AmountError::None;  // zero, whatever its sign
     // The cents as a whole number: its first `places` digits are the
     // significant digits (then zeros), the next one decides the rounding.
@@ -284,30 +293,81 @@ AmountError ParseDecimal(const char* text, std::size_t length, ExactAmount* out)
     return AmountError::None;
 }
 
+// The cents of the shortest decimal of a double from 2^46 to 2^53 with a
+// fraction. The doubles there are 1/64 to 1/2 apart, so the decimals that read
+// back as the double are those within half that step of it, and one with two
+// places always is: the shortest is the nearest with one place if one is that
+// near, else the nearest with two, and is then its own cents. Where two are
+// equally near, the even one is taken, as the shortest-decimal conversion does.
+// No candidate lies exactly half a step away, and none is a whole number.
+std::uint64_t CentsOfCoarseDouble(double magnitude) noexcept {
+    const auto euros = static_cast<std::int64_t>(magnitude);
+    const double fraction = magnitude - static_cast<double>(euros);  // exact
+    std::uint64_t bits;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    ++bits;  // the next double up
+    double next;
+    std::memcpy(&next, &bits, sizeof next);
+    const double halfStep = (next - magnitude) / 2;  // exact
+    const auto nearest = [](double x) {  // x is below 100, with at most six bits after the point
+        auto n = static_cast<std::int64_t>(x + 0.5);
+        if (static_cast<double>(n) - x == 0.5 && n % 2 != 0) --n;
+        return n;
+    };
+    const std::int64_t tenths = nearest(fraction * 10);
+    const std::int64_t hundredths =
+        std::fabs(static_cast<double>(tenths) - fraction * 10) < halfStep * 10 ? tenths * 10 : nearest(fraction * 100);
+    return static_cast<std::uint64_t>(euros * 100 + hundredths);
+}
+
 AmountError ExactOfDouble(double amount, ExactAmount* out) noexcept {
     if (!std::isfinite(amount)) return AmountError::NotFinite;
-    // The common amount, a whole number of cents below 2^44: when the decimal of
-    // those cents reads back as the double, it is the double's shortest decimal
-    // (the doubles there are less than a cent apart, so no other decimal with
-    // two places, nor any shorter one, reads back as it) and needs no rounding.
     const double magnitude = std::fabs(amount);
-    if (magnitude < 17592186044416.0) {
-        const double cents = std::nearbyint(magnitude * 100.0);
-        if (cents / 100.0 == magnitude) {
+    if (magnitude < 70368744177664.0) {
+        // The common amount, a whole number of cents below 2^46: when the decimal
+        // of those cents reads back as the double, it is the double's shortest
+        // decimal (the doubles there are less than a cent apart, so no other
+        // decimal with two places, nor any shorter one, reads back as it) and
+        // needs no rounding.
+        const auto cents = static_cast<std::int64_t>(magnitude * 100.0 + 0.5);
+        if (static_cast<double>(cents) / 100.0 == magnitude) {
             FromCents(amount < 0, static_cast<std::uint64_t>(cents), *out);
             return AmountError::None;
         }
+    } else if (magnitude < 9007199254740992.0) {
+        FromCents(amount < 0, CentsOfCoarseDouble(magnitude), *out);
+        return AmountError::None;
     }
     char text[64];
+    // Below 2^53 the whole euros of the shortest decimal are the double's own, so
+    // its fixed notation, where it fits, is that decimal: its digits before the
+    // point, then the cents from the first two after it, rounded half away from
+    // zero by the third.
+    const auto fixed = magnitude < 9007199254740992.0
+                           ? std::to_chars(text, text + sizeof text, magnitude, std::chars_format::fixed)
+                           : std::to_chars_result{text, std::errc::value_too_large};
+    if (fixed.ec == std::errc{}) {
+        const char* p = text;
+        std::uint64_t cents = 0;
+        for (; p < fixed.ptr && *p != '.'; ++p) cents = cents * 10 + static_cast<unsigned>(*p - '0');
+        int places = 0;
+        if (p < fixed.ptr) {
+            for (++p; p < fixed.ptr && places < 2; ++p, ++places) cents = cents * 10 + static_cast<unsigned>(*p - '0');
+        }
+        for (; places < 2; ++places) cents *= 10;
+        if (p < fixed.ptr && *p >= '5') ++cents;
+        FromCents(amount < 0, cents, *out);
+        return AmountError::None;
+    }
     const auto result = std::to_chars(text, text + sizeof text, amount, std::chars_format::scientific);
     return ParseDecimal(text, static_cast<std::size_t>(result.ptr - text), out);
 }
 
 void ExactOfInteger(std::int64_t euros, ExactAmount* out) noexcept {
-    *out = ExactAmount{};
     out->negative = euros < 0;
-    int groupIndex = 0;
-    TakeEuros(*out, groupIndex, out->negative ? 0 - static_cast<std::uint64_t>(euros) : static_cast<std::uint64_t>(euros));
+    out->cents = 0;
+    out->groupCount = 0;
+    TakeEuros(*out, out->negative ? 0 - static_cast<std::uint64_t>(euros) : static_cast<std::uint64_t>(euros));
 }
 
 Spelled SpellAmount(char* buf, const ExactAmount& amount, GrammaticalCase grammaticalCase, Letters letters,
@@ -316,8 +376,8 @@ Spelled SpellAmount(char* buf, const ExactAmount& amount, GrammaticalCase gramma
     const int lower = letters == Letters::Upper ? 0 : 1;
     const std::size_t length =
         encoding == Encoding::Utf8
-            ? PutAmount(buf, *g_formWords<Encoding::Utf8>[genitive][lower], amount, showZero, showCurrency)
-            : PutAmount(buf, *g_formWords<Encoding::Cp1253>[genitive][lower], amount, showZero, showCurrency);
+            ? PutAmount(buf, *g_formSpellings<Encoding::Utf8>[genitive][lower], amount, showZero, showCurrency)
+            : PutAmount(buf, *g_formSpellings<Encoding::Cp1253>[genitive][lower], amount, showZero, showCurrency);
     // Every word came with a space before it.
     if (length == 0) return {buf, 0};
     if (letters == Letters::Sentence) CapitalizeFirst(buf + 1, encoding);

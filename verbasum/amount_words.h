@@ -10,13 +10,17 @@
 namespace verbasum {
 
 // Room that AmountToWords needs in its buffer: the minus word, fourteen groups of
-// at most 51 bytes (97 in UTF-8), " ΚΑΙ " and the cents, the NUL, and the 48 bytes
-// past the end that a whole table entry's store may touch, with a wide margin.
-inline constexpr std::size_t kAmountWordsBufferSize = 1024;
+// at most 51 bytes (97 in UTF-8), " ΚΑΙ " and the cents, the NUL, and the 64
+// bytes past the end that a whole table entry's store may touch.
+inline constexpr std::size_t kAmountWordsBufferSize = 2048;
+
+// The most bytes a table entry's store may touch past the end of a text: the
+// size of the largest entry, a group's text in UTF-8.
+inline constexpr std::size_t kLargestEntry = sizeof(GroupText<Encoding::Utf8>);
 
 // Room that GroupToWords needs: at most 51 bytes of text (97 in UTF-8), the NUL,
-// and the 48 bytes a whole table entry's store may touch past the text.
-inline constexpr std::size_t kGroupWordsBufferSize = 160;
+// and the bytes a whole table entry's store may touch past the text.
+inline constexpr std::size_t kGroupWordsBufferSize = 192;
 
 // Writes one group of three digits (`value` 0..999) with the word of its group
 // (`groupIndex` 0 cents, 1 euros, 2 thousands, ... 14), in the gender that word
@@ -32,18 +36,14 @@ std::size_t GroupToWords(int value, int groupIndex, bool showCurrency, char* dst
 std::size_t AmountToWords(char* buf, double amount, bool showZero, bool showCurrency,
                           Encoding encoding = Encoding::Cp1253) noexcept;
 
-// An amount rounded to the cent, ready to be spelled: its sign, its euros as
-// groups of three digits (lowest first, zero groups other than the euro group
-// left out) and its cents.
+// An amount rounded to the cent, ready to be spelled: its sign, its cents, and
+// its euros as groups of three digits, lowest first (the euros, the thousands,
+// ...), up to the highest that is not zero.
 struct ExactAmount {
-    struct Group {
-        int value;
-        int index;
-    };
     bool negative = false;
     int cents = 0;
     int groupCount = 0;
-    Group groups[kMaxGroupIndex];
+    int groups[kMaxGroupIndex];
 };
 
 enum class AmountError { None, NotADecimal, NotFinite, OutOfRange };

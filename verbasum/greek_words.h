@@ -243,6 +243,81 @@ inline constexpr const Vocabulary<E>* g_formWords[2][2] = {
     {&g_genitiveUpper<E>, &g_genitiveLower<E>},
 };
 
+// The number words of one group value, whole: the hundreds and the last two
+// digits together. An entry is 32 or 64 bytes, aligned to its size, and is moved
+// whole like a word.
+template <Encoding E>
+struct alignas(E == Encoding::Cp1253 ? 32 : 64) GroupText {
+    static constexpr std::size_t kSize = E == Encoding::Cp1253 ? 32 : 64;
+    char text[kSize - 1];
+    std::uint8_t length;
+};
+static_assert(sizeof(GroupText<Encoding::Cp1253>) == 32 && sizeof(GroupText<Encoding::Utf8>) == 64);
+
+// What the composer reads for one form, made at compile time from its
+// vocabulary: the number words of every group value whole, the word after each
+// group, and the words around the amount. A group is two entries whatever its
+// digits.
+template <Encoding E>
+struct Spelling {
+    GroupText<E> groups[2][1000];                 // [a thousands group][value]: "χίλια" for one thousand
+    Word<E> after[2][kMaxGroupIndex + 1][3];      // [currency shown][group index][value none, one, more]
+    Word<E> zero;
+    Word<E> euro;
+    Word<E> conjunction;
+    Word<E> minus;
+};
+
+template <Encoding E>
+constexpr Spelling<E> MakeSpelling(const Vocabulary<E>& v) {
+    Spelling<E> s{};
+    for (int thousands = 0; thousands < 2; ++thousands) {
+        for (int value = 0; value < 1000; ++value) {
+            const int rest = value % 100;
+            const Word<E>& hundreds = v.hundreds[thousands][value / 100][rest != 0 ? 1 : 0];
+            const Word<E>& tail = thousands == 1 && value == 1 ? v.oneThousand : v.rests[thousands][rest];
+            GroupText<E>& text = s.groups[thousands][value];
+            if (hundreds.length + tail.length > sizeof text.text) cp1253::TextTooLongForWord();
+            for (std::size_t i = 0; i < hundreds.length; ++i) text.text[text.length++] = hundreds.text[i];
+            for (std::size_t i = 0; i < tail.length; ++i) text.text[text.length++] = tail.text[i];
+        }
+    }
+    // A group of no value has no word after it, but for the euros when higher
+    // groups came before; "χίλια" is the whole group of one thousand.
+    for (int index = 0; index <= kMaxGroupIndex; ++index) {
+        for (int count = 1; count < 3; ++count) s.after[1][index][count] = v.groupWords[index][count - 1];
+    }
+    s.after[1][0][1] = v.oneCent;
+    s.after[1][0][2] = v.cents;
+    s.after[1][1][0] = s.after[1][1][1] = s.after[1][1][2] = v.euro;
+    s.after[1][2][1] = Word<E>{};
+    for (int index = 2; index <= kMaxGroupIndex; ++index) {
+        for (int count = 0; count < 3; ++count) s.after[0][index][count] = s.after[1][index][count];
+    }
+    s.zero = v.zero;
+    s.euro = v.euro;
+    s.conjunction = v.conjunction;
+    s.minus = v.minus;
+    return s;
+}
+
+template <Encoding E>
+inline constexpr Spelling<E> g_legacySpelling = MakeSpelling(g_legacyWords<E>);
+
+template <Encoding E>
+inline constexpr Spelling<E> g_nominativeUpperSpelling = MakeSpelling(g_nominativeUpper<E>);
+template <Encoding E>
+inline constexpr Spelling<E> g_nominativeLowerSpelling = MakeSpelling(g_nominativeLower<E>);
+template <Encoding E>
+inline constexpr Spelling<E> g_genitiveUpperSpelling = MakeSpelling(g_genitiveUpper<E>);
+template <Encoding E>
+inline constexpr Spelling<E> g_genitiveLowerSpelling = MakeSpelling(g_genitiveLower<E>);
+template <Encoding E>
+inline constexpr const Spelling<E>* g_formSpellings[2][2] = {
+    {&g_nominativeUpperSpelling<E>, &g_nominativeLowerSpelling<E>},
+    {&g_genitiveUpperSpelling<E>, &g_genitiveLowerSpelling<E>},
+};
+
 // The text given instead of words for an amount the legacy functions cannot spell.
 inline constexpr char kBadNumberUtf8[] = "ΜΗ ΑΠΟΔΕΚΤΟΣ ΑΡΙΘΜΟΣ";
 inline constexpr auto g_msgBadNumber = cp1253::FromUtf8(kBadNumberUtf8);

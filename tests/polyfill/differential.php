@@ -36,8 +36,9 @@ function timestamp(): int {
 }
 function amount(): mixed {
     $sign = mt_rand(0, 3) === 0 ? -1 : 1;
-    return match (mt_rand(0, 9)) {
+    return match (mt_rand(0, 10)) {
         0, 1, 2 => $sign * mt_rand(0, 10 ** mt_rand(0, 15)) / 100,
+        10 => $sign * (mt_rand(2 ** 46, 2 ** 53 - 1) + mt_rand(0, 63) / 64),  // 1/64 to 1/2 apart: ties between decimals
         3 => $sign * (mt_rand(0, 10 ** 9) + [0.005, 0.995, 0.015, 0.125, 0.994][mt_rand(0, 4)]),
         4 => $sign * mt_rand() / mt_getrandmax() * 10 ** mt_rand(-10, 45),
         5 => [0.0, -0.0, NAN, INF, -INF, 1e42, 9.999999999999999e41, 5e-324, PHP_FLOAT_MAX, 1e17, 123456789012345678.0][mt_rand(0, 10)],

@@ -117,7 +117,7 @@ TEST(GroupToWords, LongestTextLeavesRoomForAWholeEntry) {
     }
     EXPECT_EQ(longest, 51u);
     EXPECT_EQ(longestUtf8, 97u);
-    EXPECT_LE(longestUtf8 + 1 + sizeof(verbasum::Word<Encoding::Utf8>), verbasum::kGroupWordsBufferSize);
+    EXPECT_LE(longestUtf8 + 1 + verbasum::kLargestEntry, verbasum::kGroupWordsBufferSize);
 }
 
 struct AmountCase {
@@ -238,7 +238,7 @@ TEST(AmountToWords, RangeEndsJustBelowTheFifteenthGroup) {
         const std::string text = Words(amount);
         EXPECT_NE(text, kBadNumber);
         EXPECT_LE(text.size(), 357u);
-        EXPECT_LE(Words(amount, true, true, Encoding::Utf8).size() + 1 + sizeof(verbasum::Word<Encoding::Utf8>),
+        EXPECT_LE(Words(amount, true, true, Encoding::Utf8).size() + 1 + verbasum::kLargestEntry,
                   verbasum::kAmountWordsBufferSize);
         const std::string euro = ToCp1253("ΕΥΡΩ");
         EXPECT_EQ(text.substr(text.size() - euro.size()), euro);
@@ -248,14 +248,13 @@ TEST(AmountToWords, RangeEndsJustBelowTheFifteenthGroup) {
     EXPECT_EQ(top.substr(0, head.size()), head);
 }
 
-// An exact amount as "-1 234 567|89": the sign, the euro groups from the highest
-// (zero groups shown as 0), the cents.
+// An exact amount as "-1 234 567|89": the sign, the euro groups from the highest,
+// the cents.
 std::string Shown(const verbasum::ExactAmount& a) {
     std::string text = a.negative ? "-" : "";
-    int index = a.groupCount > 0 ? a.groups[a.groupCount - 1].index : 0;
-    for (int i = a.groupCount - 1; index >= 1; --index) {
-        const int value = i >= 0 && a.groups[i].index == index ? a.groups[i--].value : 0;
-        text += (text.empty() || text == "-" ? std::to_string(value) : " " + std::to_string(1000 + value).substr(1));
+    for (int i = a.groupCount - 1; i >= 0; --i) {
+        const int value = a.groups[i];
+        text += (i == a.groupCount - 1 ? std::to_string(value) : " " + std::to_string(1000 + value).substr(1));
     }
     return text + "|" + std::to_string(a.cents);
 }
@@ -332,17 +331,25 @@ TEST(ParseDecimal, FloatsAsTheirShortestDecimalAndIntegersWhole) {
 }
 
 TEST(ParseDecimal, FloatsTakeTheShortcutOnlyWhereItIsTheShortestDecimal) {
-    // Whole cents below 2^44 skip the shortest-decimal text; every double gives
-    // what its shortest decimal gives, in and out of that range.
+    // Whole cents below 2^46 and every double from 2^46 to 2^53 skip the
+    // shortest-decimal text, and other doubles below 2^53 read it in fixed
+    // notation; every double gives what its shortest decimal in scientific
+    // notation gives, in and out of those ranges (ties between two nearest
+    // decimals included: the fractions of case 4 have few bits).
     std::uint64_t state = 0x9E3779B97F4A7C15ULL;
     for (int i = 0; i < 300000; ++i) {
         Next(state);
         double value;
-        switch (i % 4) {
+        const auto near = [&](double power, int step) {
+            return power + static_cast<double>(static_cast<std::int64_t>(state % 4096) - 2048) / step;
+        };
+        switch (i % 6) {
             case 0: value = static_cast<double>(state % (1ULL << 51)) / 100.0; break;                // cents
             case 1: value = static_cast<double>(state % 100000000000ULL) / 1000.0 + 0.0005; break;  // half cents
             case 2: value = std::ldexp(static_cast<double>(state >> 11), -static_cast<int>(state % 60)); break;
-            default: value = 17592186044416.0 + static_cast<double>(static_cast<std::int64_t>(state % 4096) - 2048) / 64; break;
+            case 3: value = near(70368744177664.0, 128); break;                                      // 2^46
+            case 4: value = std::ldexp(static_cast<double>(state >> 11), -static_cast<int>(state % 9)); break;
+            default: value = near(9007199254740992.0, 1); break;                                     // 2^53
         }
         if ((state & 0x100) != 0) value = -value;
         char text[64];
@@ -381,7 +388,7 @@ TEST(SpellAmount, EveryFormOneComposer) {
     // The longest text fits the buffer with room for a whole entry's store.
     const std::string longest = Spell(std::string(14, '7') + std::string(28, '4') + ".44", GrammaticalCase::Genitive,
                                       Letters::Lower);
-    EXPECT_LE(longest.size() + 1 + sizeof(verbasum::Word<Encoding::Utf8>), verbasum::kSpellBufferSize);
+    EXPECT_LE(longest.size() + 1 + verbasum::kLargestEntry, verbasum::kSpellBufferSize);
 }
 
 }  // namespace
