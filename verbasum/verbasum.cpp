@@ -172,13 +172,17 @@ PHP_FUNCTION(verbaSum) {
             RETURN_THROWS();
         }
     }
+    // The names as the documentation spells them are compared first, byte for
+    // byte; a name in other letter case is then compared without case.
     auto bytes = Encoding::Utf8;
-    if (encoding != nullptr && !zend_string_equals_literal_ci(encoding, "UTF-8")) {
-        if (!zend_string_equals_literal_ci(encoding, "Windows-1253") && !zend_string_equals_literal_ci(encoding, "CP1253")) {
+    if (encoding != nullptr && !zend_string_equals_literal(encoding, "UTF-8")) {
+        if (zend_string_equals_literal(encoding, "Windows-1253") || zend_string_equals_literal_ci(encoding, "Windows-1253") ||
+            zend_string_equals_literal_ci(encoding, "CP1253")) {
+            bytes = Encoding::Cp1253;
+        } else if (!zend_string_equals_literal_ci(encoding, "UTF-8")) {
             zend_argument_value_error(6, "must be \"UTF-8\" or \"Windows-1253\"");
             RETURN_THROWS();
         }
-        bytes = Encoding::Cp1253;
     }
 
     char text[verbasum::kSpellBufferSize];
