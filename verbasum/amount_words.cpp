@@ -4,6 +4,14 @@
 #include <cmath>
 #include <cstring>
 
+// The composer's steps, inlined into the few functions that call them: each
+// call of the legacy functions is then one function's work.
+#if defined(_MSC_VER)
+#define VERBASUM_INLINE __forceinline
+#else
+#define VERBASUM_INLINE [[gnu::always_inline]] inline
+#endif
+
 namespace verbasum {
 namespace {
 
@@ -54,7 +62,7 @@ inline void PutGroup(TextWriter& out, const Spelling<E>& s, int value, int group
 
 // The words of a whole amount in one form; returns the length.
 template <Encoding E>
-std::size_t PutAmount(char* buf, const Spelling<E>& s, const ExactAmount& amount, bool showZero,
+VERBASUM_INLINE std::size_t PutAmount(char* buf, const Spelling<E>& s, const ExactAmount& amount, bool showZero,
                       bool showCurrency) noexcept {
     TextWriter out(buf);
     if (amount.groupCount == 0 && amount.cents == 0) {
@@ -84,10 +92,7 @@ std::size_t PutAmount(char* buf, const Spelling<E>& s, const ExactAmount& amount
         out.Put(s.groups[0][amount.groups[0]]);
         out.Put(after[1][0]);
     }
-    if (amount.cents >= 1) {
-        if (amount.groupCount > 0) out.Put(s.conjunction);
-        PutGroup(out, s, amount.cents, 0, showCurrency);
-    }
+    if (amount.cents >= 1) out.Put(s.cents[amount.groupCount > 0 ? 1 : 0][showCurrency ? 1 : 0][amount.cents]);
     return out.Finish();
 }
 
@@ -112,7 +117,7 @@ void FromCentDigits(const char* digits, int n, ExactAmount& out) noexcept {
 
 // Takes the groups of whole euros that remain, lowest first; false past the
 // last group word.
-bool TakeEuros(ExactAmount& amount, std::uint64_t euros) noexcept {
+VERBASUM_INLINE bool TakeEuros(ExactAmount& amount, std::uint64_t euros) noexcept {
     int count = amount.groupCount;
     if (count + 7 > kMaxGroupIndex) {  // a 64-bit number has at most seven groups
         for (; euros > 0; euros /= 1000) {
@@ -134,7 +139,7 @@ void FromCents(bool negative, std::uint64_t cents, ExactAmount& out) noexcept {
 }
 
 // The legacy functions' arithmetic on a double.
-bool LegacyAmount(double amount, ExactAmount& out) noexcept {
+VERBASUM_INLINE bool LegacyAmount(double amount, ExactAmount& out) noexcept {
     if (!std::isfinite(amount)) return false;
     out.negative = !(amount >= 0);  // -0.0 is not negative
     if (out.negative) amount = -amount;

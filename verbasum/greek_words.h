@@ -256,17 +256,25 @@ static_assert(sizeof(GroupText<Encoding::Cp1253>) == 32 && sizeof(GroupText<Enco
 
 // What the composer reads for one form, made at compile time from its
 // vocabulary: the number words of every group value whole, the word after each
-// group, and the words around the amount. A group is two entries whatever its
-// digits.
+// group, the cents whole with the conjunction before them and their word, and
+// the words around the amount. A group is two entries whatever its digits, the
+// cents one.
 template <Encoding E>
 struct Spelling {
     GroupText<E> groups[2][1000];                 // [a thousands group][value]: "χίλια" for one thousand
     Word<E> after[2][kMaxGroupIndex + 1][3];      // [currency shown][group index][value none, one, more]
+    GroupText<E> cents[2][2][100];                // [after euros][currency shown][cents]: "και πέντε λεπτά"
     Word<E> zero;
     Word<E> euro;
-    Word<E> conjunction;
     Word<E> minus;
 };
+
+// Appends a word to a group's text.
+template <Encoding E>
+constexpr void AppendEntry(GroupText<E>& text, const Word<E>& word) {
+    if (std::size_t{text.length} + word.length > sizeof text.text) cp1253::TextTooLongForWord();
+    for (std::size_t i = 0; i < word.length; ++i) text.text[text.length++] = word.text[i];
+}
 
 template <Encoding E>
 constexpr Spelling<E> MakeSpelling(const Vocabulary<E>& v) {
@@ -274,12 +282,9 @@ constexpr Spelling<E> MakeSpelling(const Vocabulary<E>& v) {
     for (int thousands = 0; thousands < 2; ++thousands) {
         for (int value = 0; value < 1000; ++value) {
             const int rest = value % 100;
-            const Word<E>& hundreds = v.hundreds[thousands][value / 100][rest != 0 ? 1 : 0];
-            const Word<E>& tail = thousands == 1 && value == 1 ? v.oneThousand : v.rests[thousands][rest];
             GroupText<E>& text = s.groups[thousands][value];
-            if (hundreds.length + tail.length > sizeof text.text) cp1253::TextTooLongForWord();
-            for (std::size_t i = 0; i < hundreds.length; ++i) text.text[text.length++] = hundreds.text[i];
-            for (std::size_t i = 0; i < tail.length; ++i) text.text[text.length++] = tail.text[i];
+            AppendEntry(text, v.hundreds[thousands][value / 100][rest != 0 ? 1 : 0]);
+            AppendEntry(text, thousands == 1 && value == 1 ? v.oneThousand : v.rests[thousands][rest]);
         }
     }
     // A group of no value has no word after it, but for the euros when higher
@@ -294,9 +299,18 @@ constexpr Spelling<E> MakeSpelling(const Vocabulary<E>& v) {
     for (int index = 2; index <= kMaxGroupIndex; ++index) {
         for (int count = 0; count < 3; ++count) s.after[0][index][count] = s.after[1][index][count];
     }
+    for (int afterEuros = 0; afterEuros < 2; ++afterEuros) {
+        for (int currency = 0; currency < 2; ++currency) {
+            for (int cents = 1; cents < 100; ++cents) {
+                GroupText<E>& text = s.cents[afterEuros][currency][cents];
+                if (afterEuros) AppendEntry(text, v.conjunction);
+                AppendEntry(text, v.rests[0][cents]);
+                AppendEntry(text, s.after[currency][0][cents > 1 ? 2 : 1]);
+            }
+        }
+    }
     s.zero = v.zero;
     s.euro = v.euro;
-    s.conjunction = v.conjunction;
     s.minus = v.minus;
     return s;
 }
