@@ -65,8 +65,9 @@ zend_string* StringOfObject(zval* arg, uint32_t argNum) {
 // verbaSum()'s amount, int|float|string, taken as PHP takes such a parameter of
 // an internal function: in coercive mode null is 0 with a deprecation, a bool is
 // an int and an object with __toString() its string; anything else, and under
-// strict_types anything but the three, is a TypeError.
-bool TakeAmount(zval* arg, uint32_t argNum, zval* amount) {
+// strict_types (`strict`, the calling code's) anything but the three, is a
+// TypeError.
+bool TakeAmount(zval* arg, uint32_t argNum, zval* amount, bool strict) {
     switch (Z_TYPE_P(arg)) {
         case IS_LONG:
         case IS_DOUBLE:
@@ -76,7 +77,7 @@ bool TakeAmount(zval* arg, uint32_t argNum, zval* amount) {
         default:
             break;
     }
-    if (!ZEND_ARG_USES_STRICT_TYPES()) {
+    if (!strict) {
         if (Z_TYPE_P(arg) == IS_NULL) {
             zend_error(E_DEPRECATED, "%s(): Passing null to parameter #%u ($amount) of type string|int|float is deprecated",
                        ZSTR_VAL(get_active_function_or_method_name()), argNum);
@@ -99,44 +100,20 @@ bool TakeAmount(zval* arg, uint32_t argNum, zval* amount) {
     return false;
 }
 
-}  // namespace
-
-// verbaSum(int|float|string $amount, string $case = 'nominative', string $letters = 'upper',
-//          bool $showZero = true, bool $showCurrency = true, string $encoding = 'UTF-8'): string
-PHP_FUNCTION(verbaSum) {
-    zval amount;
-    zend_string* grammaticalCase = nullptr;
-    zend_string* letters = nullptr;
-    zend_string* encoding = nullptr;
-    bool showZero = true;
-    bool showCurrency = true;
-    zval* amountArg;
-    ZEND_PARSE_PARAMETERS_START(1, 6)
-        Z_PARAM_ZVAL(amountArg)
-        // The amount's type is checked in its turn, before the parameters after it.
-        if (UNEXPECTED(!TakeAmount(amountArg, 1, &amount))) {
-            _error_code = ZPP_ERROR_FAILURE;
-            break;
-        }
-        Z_PARAM_OPTIONAL
-        Z_PARAM_STR(grammaticalCase)
-        Z_PARAM_STR(letters)
-        Z_PARAM_BOOL(showZero)
-        Z_PARAM_BOOL(showCurrency)
-        Z_PARAM_STR(encoding)
-    ZEND_PARSE_PARAMETERS_END();
-
+// verbaSum()'s work once its arguments are taken; a null option is its default.
+void ReturnSpelled(zval* return_value, zval* amount, zend_string* grammaticalCase, zend_string* letters, bool showZero,
+                   bool showCurrency, zend_string* encoding) {
     verbasum::ExactAmount exact;
     verbasum::AmountError error = verbasum::AmountError::None;
-    switch (Z_TYPE(amount)) {
+    switch (Z_TYPE_P(amount)) {
         case IS_LONG:
-            verbasum::ExactOfInteger(Z_LVAL(amount), &exact);
+            verbasum::ExactOfInteger(Z_LVAL_P(amount), &exact);
             break;
         case IS_DOUBLE:
-            error = verbasum::ExactOfDouble(Z_DVAL(amount), &exact);
+            error = verbasum::ExactOfDouble(Z_DVAL_P(amount), &exact);
             break;
         default:
-            error = verbasum::ParseDecimal(Z_STRVAL(amount), Z_STRLEN(amount), &exact);
+            error = verbasum::ParseDecimal(Z_STRVAL_P(amount), Z_STRLEN_P(amount), &exact);
             break;
     }
     switch (error) {
@@ -190,6 +167,137 @@ PHP_FUNCTION(verbaSum) {
     RETURN_STRINGL(words.text, words.length);
 }
 
+#if PHP_VERSION_ID >= 80400
+// PHP 8.4 and later call a function whose arguments are all given by position,
+// at most three, through its frameless form where it has one: the same work
+// with no call frame. The arguments are the caller's own values, so one that
+// coercion would change is copied into `tmp` first, and the calling code's
+// strictness is its own frame's.
+
+bool FramelessDouble(zval* arg, uint32_t argNum, double* dest) {
+    if (EXPECTED(Z_TYPE_P(arg) == IS_DOUBLE)) {
+        *dest = Z_DVAL_P(arg);
+        return true;
+    }
+    if (Z_TYPE_P(arg) == IS_LONG) {  // an int is a float under strict_types too
+        *dest = static_cast<double>(Z_LVAL_P(arg));
+        return true;
+    }
+    if (!ZEND_FLF_ARG_USES_STRICT_TYPES()) {
+#if PHP_VERSION_ID >= 80600
+        *dest = zend_parse_arg_double_weak(arg, argNum);
+        if (!zend_isnan(*dest)) return true;
+#else
+        if (zend_parse_arg_double_weak(arg, dest, argNum)) return true;
+#endif
+    }
+    if (!EG(exception)) zend_wrong_parameter_type_error(argNum, Z_EXPECTED_DOUBLE, arg);
+    return false;
+}
+
+bool FramelessBool(zval* arg, uint32_t argNum, bool* dest) {
+    if (zend_parse_arg_bool_ex(arg, dest, nullptr, false, argNum, true)) return true;
+    zend_wrong_parameter_type_error(argNum, Z_EXPECTED_BOOL, arg);
+    return false;
+}
+
+bool FramelessString(zval*& arg, zval* tmp, uint32_t argNum, zend_string** dest) {
+    if (EXPECTED(Z_TYPE_P(arg) == IS_STRING)) {
+        *dest = Z_STR_P(arg);
+        return true;
+    }
+    ZVAL_COPY(tmp, arg);
+    arg = tmp;
+    if (zend_parse_arg_str_ex(arg, dest, false, argNum, true)) return true;
+    zend_wrong_parameter_type_error(argNum, Z_EXPECTED_STRING, arg);
+    return false;
+}
+
+void FramelessAmountWords(zval* return_value, Encoding encoding, zval* amountArg, zval* showZeroArg,
+                          zval* showCurrencyArg) {
+    double amount;
+    bool showZero = true;
+    bool showCurrency = true;
+    if (!FramelessDouble(amountArg, 1, &amount)) return;
+    if (showZeroArg != nullptr && !FramelessBool(showZeroArg, 2, &showZero)) return;
+    if (showCurrencyArg != nullptr && !FramelessBool(showCurrencyArg, 3, &showCurrency)) return;
+    RETURN_NEW_STR(NewAmountWords(amount, showZero, showCurrency, encoding));
+}
+
+void FramelessSpelled(zval* return_value, zval* amountArg, zval* caseArg, zval* lettersArg) {
+    zval amountTmp, caseTmp, lettersTmp;
+    ZVAL_UNDEF(&amountTmp);
+    ZVAL_UNDEF(&caseTmp);
+    ZVAL_UNDEF(&lettersTmp);
+    zval amount;
+    zend_string* grammaticalCase = nullptr;
+    zend_string* letters = nullptr;
+    if (Z_TYPE_P(amountArg) == IS_OBJECT) {  // becomes its string
+        ZVAL_COPY(&amountTmp, amountArg);
+        amountArg = &amountTmp;
+    }
+    if (TakeAmount(amountArg, 1, &amount, ZEND_FLF_ARG_USES_STRICT_TYPES()) &&
+        (caseArg == nullptr || FramelessString(caseArg, &caseTmp, 2, &grammaticalCase)) &&
+        (lettersArg == nullptr || FramelessString(lettersArg, &lettersTmp, 3, &letters))) {
+        ReturnSpelled(return_value, &amount, grammaticalCase, letters, true, true, nullptr);
+    }
+    zval_ptr_dtor(&amountTmp);
+    zval_ptr_dtor(&caseTmp);
+    zval_ptr_dtor(&lettersTmp);
+}
+
+ZEND_FRAMELESS_FUNCTION(verbaSum_UTF8_el, 1) { FramelessAmountWords(return_value, Encoding::Utf8, arg1, nullptr, nullptr); }
+ZEND_FRAMELESS_FUNCTION(verbaSum_UTF8_el, 2) { FramelessAmountWords(return_value, Encoding::Utf8, arg1, arg2, nullptr); }
+ZEND_FRAMELESS_FUNCTION(verbaSum_UTF8_el, 3) { FramelessAmountWords(return_value, Encoding::Utf8, arg1, arg2, arg3); }
+ZEND_FRAMELESS_FUNCTION(verbaSum_ANSI_el, 1) { FramelessAmountWords(return_value, Encoding::Cp1253, arg1, nullptr, nullptr); }
+ZEND_FRAMELESS_FUNCTION(verbaSum_ANSI_el, 2) { FramelessAmountWords(return_value, Encoding::Cp1253, arg1, arg2, nullptr); }
+ZEND_FRAMELESS_FUNCTION(verbaSum_ANSI_el, 3) { FramelessAmountWords(return_value, Encoding::Cp1253, arg1, arg2, arg3); }
+ZEND_FRAMELESS_FUNCTION(verbaSum, 1) { FramelessSpelled(return_value, arg1, nullptr, nullptr); }
+ZEND_FRAMELESS_FUNCTION(verbaSum, 2) { FramelessSpelled(return_value, arg1, arg2, nullptr); }
+ZEND_FRAMELESS_FUNCTION(verbaSum, 3) { FramelessSpelled(return_value, arg1, arg2, arg3); }
+
+#define VERBASUM_FRAMELESS(name)                                                       \
+    const zend_frameless_function_info kFrameless_##name[] = {                        \
+        {reinterpret_cast<void*>(ZEND_FRAMELESS_FUNCTION_NAME(name, 1)), 1},          \
+        {reinterpret_cast<void*>(ZEND_FRAMELESS_FUNCTION_NAME(name, 2)), 2},          \
+        {reinterpret_cast<void*>(ZEND_FRAMELESS_FUNCTION_NAME(name, 3)), 3},          \
+        {nullptr, 0},                                                                 \
+    };
+VERBASUM_FRAMELESS(verbaSum_UTF8_el)
+VERBASUM_FRAMELESS(verbaSum_ANSI_el)
+VERBASUM_FRAMELESS(verbaSum)
+#undef VERBASUM_FRAMELESS
+#endif
+
+}  // namespace
+
+// verbaSum(int|float|string $amount, string $case = 'nominative', string $letters = 'upper',
+//          bool $showZero = true, bool $showCurrency = true, string $encoding = 'UTF-8'): string
+PHP_FUNCTION(verbaSum) {
+    zval amount;
+    zend_string* grammaticalCase = nullptr;
+    zend_string* letters = nullptr;
+    zend_string* encoding = nullptr;
+    bool showZero = true;
+    bool showCurrency = true;
+    zval* amountArg;
+    ZEND_PARSE_PARAMETERS_START(1, 6)
+        Z_PARAM_ZVAL(amountArg)
+        // The amount's type is checked in its turn, before the parameters after it.
+        if (UNEXPECTED(!TakeAmount(amountArg, 1, &amount, ZEND_ARG_USES_STRICT_TYPES()))) {
+            _error_code = ZPP_ERROR_FAILURE;
+            break;
+        }
+        Z_PARAM_OPTIONAL
+        Z_PARAM_STR(grammaticalCase)
+        Z_PARAM_STR(letters)
+        Z_PARAM_BOOL(showZero)
+        Z_PARAM_BOOL(showCurrency)
+        Z_PARAM_STR(encoding)
+    ZEND_PARSE_PARAMETERS_END();
+    ReturnSpelled(return_value, &amount, grammaticalCase, letters, showZero, showCurrency, encoding);
+}
+
 PHP_FUNCTION(verbaSum_version) {
     // Takes no arguments and, as it always has, ignores any it is given.
     RETURN_STRINGL(PHP_VERBASUM_VERSION, sizeof(PHP_VERBASUM_VERSION) - 1);
@@ -222,8 +330,20 @@ static PHP_RINIT_FUNCTION(verbaSum) {
 #define VERBASUM_RINIT nullptr
 #endif
 
-// The function rows, in the order the stub gives, come from verbasum_arginfo.h.
+// The function rows, in the order the stub gives, come from verbasum_arginfo.h;
+// from PHP 8.4 on the same rows name the frameless forms.
+#if PHP_VERSION_ID >= 80400
+static const zend_function_entry verbaSum_functions[] = {
+    ZEND_FE(verbaSum_version, arginfo_verbaSum_version)
+    ZEND_FRAMELESS_FE(verbaSum_UTF8_el, arginfo_verbaSum_UTF8_el, 0, kFrameless_verbaSum_UTF8_el, nullptr)
+    ZEND_FRAMELESS_FE(verbaSum_ANSI_el, arginfo_verbaSum_ANSI_el, 0, kFrameless_verbaSum_ANSI_el, nullptr)
+    ZEND_FRAMELESS_FE(verbaSum, arginfo_verbaSum, 0, kFrameless_verbaSum, nullptr)
+    ZEND_FE_END
+};
+static_assert(sizeof verbaSum_functions == sizeof ext_functions, "a row for each function of the stub");
+#else
 static const zend_function_entry* const verbaSum_functions = ext_functions;
+#endif
 
 zend_module_entry verbaSum_module_entry = {
     STANDARD_MODULE_HEADER,

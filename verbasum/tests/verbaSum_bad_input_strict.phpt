@@ -7,8 +7,15 @@ date.timezone=UTC
 --FILE--
 <?php
 declare(strict_types=1);
-// The module's functions are called here, in this file's mode.
+// The module's functions are called here, in this file's mode: by name, and
+// written out (at most three arguments, as PHP compiles them to frameless calls).
 $call = fn(string $function, mixed ...$args) => $function(...$args);
+$direct = fn(string $function, mixed ...$args) => match ([$function, count($args)]) {
+    ['verbaSum_UTF8_el', 1] => verbaSum_UTF8_el($args[0]),
+    ['verbaSum_UTF8_el', 2] => verbaSum_UTF8_el($args[0], $args[1]),
+    ['verbaSum_UTF8_el', 3] => verbaSum_UTF8_el($args[0], $args[1], $args[2]),
+    ['verbaSum_ANSI_el', 1] => verbaSum_ANSI_el($args[0]),
+};
 include __DIR__ . '/bad_input.inc';
 ?>
 --EXPECT--
@@ -196,3 +203,4 @@ verbaSum_UTF8_el(0, 1e308)
   TypeError: verbaSum_UTF8_el(): Argument #2 ($showZero) must be of type bool, float given
 verbaSum_UTF8_el(1, true, 1e308)
   TypeError: verbaSum_UTF8_el(): Argument #3 ($showCurrency) must be of type bool, float given
+written-out calls: the same

@@ -19,6 +19,10 @@ foreach ($rows as $i => $amount) {
 }
 // verbaSum_UTF8_el keeps its float arithmetic: no cent in 1.005.
 echo verbaSum_UTF8_el(1.005), ' / ', verbaSum(1.005), "\n";
+// An object with __toString() is spelled from its string, and the caller's
+// variable keeps the object (calls written out are frameless from PHP 8.4 on).
+$amount = new class { function __toString(): string { return '12.5'; } };
+echo verbaSum($amount), ' / ', verbaSum($amount, 'genitive', 'lower'), ' / ', get_debug_type($amount), "\n";
 ?>
 --EXPECT--
 1.005: ένα ευρώ και ένα λεπτό
@@ -48,3 +52,4 @@ echo verbaSum_UTF8_el(1.005), ' / ', verbaSum(1.005), "\n";
 "+7": επτά ευρώ
 " \t\n\r\u000b\f8.25 \n": οκτώ ευρώ και είκοσι πέντε λεπτά
 ΕΝΑ ΕΥΡΩ / ΕΝΑ ΕΥΡΩ ΚΑΙ ΕΝΑ ΛΕΠΤΟ
+ΔΩΔΕΚΑ ΕΥΡΩ ΚΑΙ ΠΕΝΗΝΤΑ ΛΕΠΤΑ / δώδεκα ευρώ και πενήντα λεπτών / class@anonymous
