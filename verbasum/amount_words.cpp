@@ -92,7 +92,14 @@ VERBASUM_INLINE std::size_t PutAmount(char* buf, const Spelling<E>& s, const Exa
         out.Put(s.groups[0][amount.groups[0]]);
         out.Put(after[1][0]);
     }
-    if (amount.cents >= 1) out.Put(s.cents[amount.groupCount > 0 ? 1 : 0][showCurrency ? 1 : 0][amount.cents]);
+    if (amount.cents >= 1) {
+        if (amount.groupCount > 0 && showCurrency) {
+            out.Put(s.centsAfterEuros[amount.cents]);
+        } else {
+            if (amount.groupCount > 0) out.Put(s.conjunction);
+            PutGroup(out, s, amount.cents, 0, showCurrency);
+        }
+    }
     return out.Finish();
 }
 

@@ -256,16 +256,18 @@ static_assert(sizeof(GroupText<Encoding::Cp1253>) == 32 && sizeof(GroupText<Enco
 
 // What the composer reads for one form, made at compile time from its
 // vocabulary: the number words of every group value whole, the word after each
-// group, the cents whole with the conjunction before them and their word, and
-// the words around the amount. A group is two entries whatever its digits, the
-// cents one.
+// group, the cents after euros whole with the conjunction before them and their
+// word, and the words around the amount. A group is two entries whatever its
+// digits, the cents after euros one. A form's table is 70 KB in Windows-1253,
+// 140 KB in UTF-8; an amount reads a few entries of it.
 template <Encoding E>
 struct Spelling {
     GroupText<E> groups[2][1000];                 // [a thousands group][value]: "χίλια" for one thousand
     Word<E> after[2][kMaxGroupIndex + 1][3];      // [currency shown][group index][value none, one, more]
-    GroupText<E> cents[2][2][100];                // [after euros][currency shown][cents]: "και πέντε λεπτά"
+    GroupText<E> centsAfterEuros[100];            // with the conjunction and the currency word: "και πέντε λεπτά"
     Word<E> zero;
     Word<E> euro;
+    Word<E> conjunction;
     Word<E> minus;
 };
 
@@ -299,18 +301,15 @@ constexpr Spelling<E> MakeSpelling(const Vocabulary<E>& v) {
     for (int index = 2; index <= kMaxGroupIndex; ++index) {
         for (int count = 0; count < 3; ++count) s.after[0][index][count] = s.after[1][index][count];
     }
-    for (int afterEuros = 0; afterEuros < 2; ++afterEuros) {
-        for (int currency = 0; currency < 2; ++currency) {
-            for (int cents = 1; cents < 100; ++cents) {
-                GroupText<E>& text = s.cents[afterEuros][currency][cents];
-                if (afterEuros) AppendEntry(text, v.conjunction);
-                AppendEntry(text, v.rests[0][cents]);
-                AppendEntry(text, s.after[currency][0][cents > 1 ? 2 : 1]);
-            }
-        }
+    for (int cents = 1; cents < 100; ++cents) {
+        GroupText<E>& text = s.centsAfterEuros[cents];
+        AppendEntry(text, v.conjunction);
+        AppendEntry(text, v.rests[0][cents]);
+        AppendEntry(text, s.after[1][0][cents > 1 ? 2 : 1]);
     }
     s.zero = v.zero;
     s.euro = v.euro;
+    s.conjunction = v.conjunction;
     s.minus = v.minus;
     return s;
 }
