@@ -341,9 +341,15 @@ AmountError ExactOfDouble(double amount, ExactAmount* out) noexcept {
         // decimal (the doubles there are less than a cent apart, so no other
         // decimal with two places, nor any shorter one, reads back as it) and
         // needs no rounding.
+        // Its whole euros are then its whole part, taken beside the cents rather
+        // than from them.
         const auto cents = static_cast<std::int64_t>(magnitude * 100.0 + 0.5);
+        const auto euros = static_cast<std::int64_t>(magnitude);
         if (static_cast<double>(cents) / 100.0 == magnitude) {
-            FromCents(amount < 0, static_cast<std::uint64_t>(cents), *out);
+            out->negative = amount < 0;
+            out->cents = static_cast<int>(cents - euros * 100);
+            out->groupCount = 0;
+            TakeEuros(*out, static_cast<std::uint64_t>(euros));
             return AmountError::None;
         }
     } else if (magnitude < 9007199254740992.0) {
