@@ -21,21 +21,32 @@ int main(int argc, char** argv) {
     // Warm up the zone and the code paths, so that N = 0 pays the same set-up.
     calspan::BreakDownLocal(0, &tm);
     std::size_t sink = verbasum::AmountToWords(buf, 1.5, true, true);
-    volatile double amount = std::strcmp(which, "AmountToWords(1234567.89)") == 0 ||
-                                     std::strcmp(which, "AmountToWords UTF-8") == 0
-                                 ? 1234567.89
-                             : std::strcmp(which, "AmountToWords(1000)") == 0      ? 1000.0
-                                                                                    : 123456789012345.67;
+    enum Kind { kCp1253, kUtf8, kSpell, kGap, kGroup, kNone };
+    const auto is = [&](const char* name) { return std::strcmp(which, name) == 0; };
+    const Kind kind = is("AmountToWords UTF-8")                 ? kUtf8
+                      : std::strncmp(which, "AmountToWords", 13) == 0 ? kCp1253
+                      : is("verbaSum() form")                   ? kSpell
+                      : is("ComputeGap")                        ? kGap
+                      : is("GroupToWords")                      ? kGroup
+                                                                : kNone;
+    volatile double amount = is("AmountToWords(1000)") ? 1000.0 : is("AmountToWords(123456789012345.67)") ? 123456789012345.67
+                                                                                                         : 1234567.89;
     volatile std::int64_t start = 1264809600, end = 1268611200;  // 2010-01-30 .. 2010-03-15
+    char spelled[verbasum::kSpellBufferSize];
     for (long i = 0; i < calls; ++i) {
-        if (std::strcmp(which, "AmountToWords UTF-8") == 0) {
-            sink += verbasum::AmountToWords(buf, amount, true, true, verbasum::Encoding::Utf8);
-        } else if (std::strncmp(which, "AmountToWords", 13) == 0) {
-            sink += verbasum::AmountToWords(buf, amount, true, true);
-        } else if (std::strcmp(which, "ComputeGap") == 0) {
-            sink += static_cast<std::size_t>(calspan::ComputeGap({}, start, end, &gap));
-        } else if (std::strcmp(which, "GroupToWords") == 0) {
-            sink += verbasum::GroupToWords(474, 14, true, buf);
+        switch (kind) {
+            case kUtf8: sink += verbasum::AmountToWords(buf, amount, true, true, verbasum::Encoding::Utf8); break;
+            case kCp1253: sink += verbasum::AmountToWords(buf, amount, true, true); break;
+            case kSpell: {
+                verbasum::ExactAmount exact;
+                verbasum::ExactOfDouble(amount, &exact);
+                sink += verbasum::SpellAmount(spelled, exact, verbasum::GrammaticalCase::Genitive, verbasum::Letters::Lower,
+                                              true, true, verbasum::Encoding::Utf8).length;
+                break;
+            }
+            case kGap: sink += static_cast<std::size_t>(calspan::ComputeGap({}, start, end, &gap)); break;
+            case kGroup: sink += verbasum::GroupToWords(474, 14, true, buf); break;
+            case kNone: break;
         }
     }
     return static_cast<int>(sink & 1) + static_cast<int>(gap.days & 0);

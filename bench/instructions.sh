@@ -12,16 +12,17 @@ count() {  # case, calls
   sed -n 's/^summary: //p' "$out"
   rm -f "$out"
 }
-printf '%-44s %s\n' "function (input)" "instructions per call"
+printf '%-68s %s\n' "function (input)" "instructions per call"
 for c in "AmountToWords(1000)" "AmountToWords(1234567.89)" "AmountToWords(123456789012345.67)" \
-         "AmountToWords UTF-8" "GroupToWords" "ComputeGap"; do
+         "AmountToWords UTF-8" "verbaSum() form" "GroupToWords" "ComputeGap"; do
   base=$(count "$c" 0)
   full=$(count "$c" "$calls")
   label=$c
   case $c in
     "AmountToWords UTF-8") label="AmountToWords(1234567.89) in UTF-8" ;;
+    "verbaSum() form") label="ExactOfDouble + SpellAmount(1234567.89), genitive lower-case UTF-8" ;;
     GroupToWords) label="GroupToWords(474, 14)" ;;
     ComputeGap) label="ComputeGap (Y/M/D, 2 breakdowns)" ;;
   esac
-  printf '%-44s %d\n' "$label" $(( (full - base) / calls ))
+  printf '%-68s %d\n' "$label" $(( (full - base) / calls ))
 done
