@@ -207,6 +207,31 @@ void CapitalizeFirst(char* text, Encoding encoding) noexcept {
     }
 }
 
+// The common numeral, as a DECIMAL column gives it: an optional sign, at most 16
+// digits, and at most two after a point, with nothing around them. Its whole
+// cents are exact; false for any other text.
+bool ParsePlainCents(const char* p, const char* end, ExactAmount* out) noexcept {
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    std::uint64_t cents = 0;
+    int digits = 0;
+    for (; p < end && IsDigit(*p); ++p, ++digits) {
+        if (digits == 16) return false;
+        cents = cents * 10 + static_cast<unsigned>(*p - '0');
+    }
+    int places = 0;
+    if (p < end && *p == '.') {
+        for (++p; p < end && IsDigit(*p); ++p, ++places) {
+            if (places == 2) return false;
+            cents = cents * 10 + static_cast<unsigned>(*p - '0');
+        }
+    }
+    if (p != end || digits + places == 0) return false;
+    for (; places < 2; ++places) cents *= 10;
+    FromCents(negative, cents, *out);
+    return true;
+}
+
 }  // namespace
 
 std::size_t GroupToWords(int value, int groupIndex, bool showCurrency, char* dst, Encoding encoding) noexcept {
@@ -230,6 +255,7 @@ std::size_t AmountToWords(char* buf, double amount, bool showZero, bool showCurr
 }
 
 AmountError ParseDecimal(const char* text, std::size_t length, ExactAmount* out) noexcept {
+    if (ParsePlainCents(text, text + length, out)) return AmountError::None;
     // The significant digits (the first kKept of them: in range, the digit that
     // decides the rounding is at most the 45th) and the place of the decimal
     // point: the value is 0.d1d2d3... times 10^point.

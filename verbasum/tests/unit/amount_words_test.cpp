@@ -273,6 +273,11 @@ std::string Parsed(const std::string& input) {
 TEST(ParseDecimal, ExactDigitsRoundedToTheCent) {
     const std::pair<std::string, std::string> kCases[] = {
         {"1234567.89", "1 234 567|89"},
+        {"1234567890123456.78", "1 234 567 890 123 456|78"},    // the plain numeral's longest
+        {"12345678901234567.89", "12 345 678 901 234 567|89"},  // one digit more
+        {"12.345", "12|35"},
+        {"+5", "5|0"},
+        {"-0.00", "-|0"},
         {" \t\n\r\v\f+1.005 \f", "1|1"},  // exactly: half a cent rounds away from zero
         {"999.995", "1 000|0"},
         {"-999.995", "-1 000|0"},
