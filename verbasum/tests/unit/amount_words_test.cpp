@@ -345,16 +345,16 @@ TEST(ParseDecimal, FloatsTakeTheShortcutOnlyWhereItIsTheShortestDecimal) {
     for (int i = 0; i < 300000; ++i) {
         Next(state);
         double value;
-        const auto near = [&](double power, int step) {
+        const auto around = [&](double power, int step) {
             return power + static_cast<double>(static_cast<std::int64_t>(state % 4096) - 2048) / step;
         };
         switch (i % 6) {
             case 0: value = static_cast<double>(state % (1ULL << 51)) / 100.0; break;                // cents
             case 1: value = static_cast<double>(state % 100000000000ULL) / 1000.0 + 0.0005; break;  // half cents
             case 2: value = std::ldexp(static_cast<double>(state >> 11), -static_cast<int>(state % 60)); break;
-            case 3: value = near(70368744177664.0, 128); break;                                      // 2^46
+            case 3: value = around(70368744177664.0, 128); break;                                      // 2^46
             case 4: value = std::ldexp(static_cast<double>(state >> 11), -static_cast<int>(state % 9)); break;
-            default: value = near(9007199254740992.0, 1); break;                                     // 2^53
+            default: value = around(9007199254740992.0, 1); break;                                     // 2^53
         }
         if ((state & 0x100) != 0) value = -value;
         char text[64];
