@@ -225,6 +225,14 @@ void FramelessAmountWords(zval* return_value, Encoding encoding, zval* amountArg
 }
 
 void FramelessSpelled(zval* return_value, zval* amountArg, zval* caseArg, zval* lettersArg) {
+    // The common call: an amount of its own types and the options as strings,
+    // which need no copies.
+    if (EXPECTED(Z_TYPE_P(amountArg) == IS_DOUBLE || Z_TYPE_P(amountArg) == IS_LONG || Z_TYPE_P(amountArg) == IS_STRING) &&
+        (caseArg == nullptr || Z_TYPE_P(caseArg) == IS_STRING) && (lettersArg == nullptr || Z_TYPE_P(lettersArg) == IS_STRING)) {
+        ReturnSpelled(return_value, amountArg, caseArg != nullptr ? Z_STR_P(caseArg) : nullptr,
+                      lettersArg != nullptr ? Z_STR_P(lettersArg) : nullptr, true, true, nullptr);
+        return;
+    }
     zval amountTmp, caseTmp, lettersTmp;
     ZVAL_UNDEF(&amountTmp);
     ZVAL_UNDEF(&caseTmp);
