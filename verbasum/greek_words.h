@@ -166,9 +166,9 @@ constexpr Word<E> MakeWord(const char* prefix, const char* utf8, bool upper, Spa
     return word;
 }
 
-// The whole vocabulary of one form in one encoding, in the pieces the composer
-// puts together: a group of three digits is its hundreds entry, its entry for
-// the last two digits, and its group word.
+// The whole vocabulary of one form in one encoding, in the pieces that form's
+// spelling (below) is made from: a group of three digits is its hundreds entry,
+// its entry for the last two digits, and its group word.
 template <Encoding E>
 struct Vocabulary {
     Word<E> rests[2][100];         // 0 to 99 by gender: "είκοσι μία"
