@@ -207,27 +207,37 @@ void CapitalizeFirst(char* text, Encoding encoding) noexcept {
     }
 }
 
-// The common numeral, as a DECIMAL column gives it: an optional sign, at most 16
-// digits, and at most two after a point, with nothing around them. Its whole
-// cents are exact; false for any other text.
-bool ParsePlainCents(const char* p, const char* end, ExactAmount* out) noexcept {
-    bool negative = false;
-    if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
-    std::uint64_t cents = 0;
+// The whole cents of a plain numeral: at most 16 digits, optionally a point and
+// digits after it, rounded half away from zero by the third after the point;
+// false for any other text, or one with no digit.
+bool ReadPlainCents(const char* p, const char* end, std::uint64_t* cents) noexcept {
+    std::uint64_t value = 0;
     int digits = 0;
     for (; p < end && IsDigit(*p); ++p, ++digits) {
         if (digits == 16) return false;
-        cents = cents * 10 + static_cast<unsigned>(*p - '0');
+        value = value * 10 + static_cast<unsigned>(*p - '0');
     }
     int places = 0;
+    bool roundUp = false;
     if (p < end && *p == '.') {
         for (++p; p < end && IsDigit(*p); ++p, ++places) {
-            if (places == 2) return false;
-            cents = cents * 10 + static_cast<unsigned>(*p - '0');
+            if (places < 2) value = value * 10 + static_cast<unsigned>(*p - '0');
+            if (places == 2) roundUp = *p >= '5';
         }
     }
     if (p != end || digits + places == 0) return false;
-    for (; places < 2; ++places) cents *= 10;
+    for (; places < 2; ++places) value *= 10;
+    *cents = value + (roundUp ? 1 : 0);
+    return true;
+}
+
+// The common numeral, as a DECIMAL column gives it: an optional sign and a plain
+// numeral, with nothing around them; false for any other text.
+bool ParsePlainCents(const char* p, const char* end, ExactAmount* out) noexcept {
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    std::uint64_t cents;
+    if (!ReadPlainCents(p, end, &cents)) return false;
     FromCents(negative, cents, *out);
     return true;
 }
@@ -390,16 +400,8 @@ AmountError ExactOfDouble(double amount, ExactAmount* out) noexcept {
     const auto fixed = magnitude < 9007199254740992.0
                            ? std::to_chars(text, text + sizeof text, magnitude, std::chars_format::fixed)
                            : std::to_chars_result{text, std::errc::value_too_large};
-    if (fixed.ec == std::errc{}) {
-        const char* p = text;
-        std::uint64_t cents = 0;
-        for (; p < fixed.ptr && *p != '.'; ++p) cents = cents * 10 + static_cast<unsigned>(*p - '0');
-        int places = 0;
-        if (p < fixed.ptr) {
-            for (++p; p < fixed.ptr && places < 2; ++p, ++places) cents = cents * 10 + static_cast<unsigned>(*p - '0');
-        }
-        for (; places < 2; ++places) cents *= 10;
-        if (p < fixed.ptr && *p >= '5') ++cents;
+    std::uint64_t cents;
+    if (fixed.ec == std::errc{} && ReadPlainCents(text, fixed.ptr, &cents)) {
         FromCents(amount < 0, cents, *out);
         return AmountError::None;
     }
