@@ -23,6 +23,7 @@ function init(args)
   position = (id * 7919) % #cases
   sent = 0
   wrong = 0
+  cut = 0
   firstWrong = ""
 end
 
@@ -43,6 +44,12 @@ function response(status, headers, body)
   if status ~= 200 then
     return  -- counted by wrk as a non-2xx answer
   end
+  -- Every page starts with its case: an empty one is an answer cut off with its
+  -- worker (a killed worker, after the status line went out), counted apart.
+  if #body == 0 then
+    cut = cut + 1
+    return
+  end
   local case = tonumber(body:match("^case=(%d+)|"))
   local expected = case and (echoMode and echoes[case] or pages[case])
   if body ~= expected then
@@ -54,9 +61,10 @@ function response(status, headers, body)
 end
 
 function done(summary, latency, requests)
-  local wrongTotal, example = 0, ""
+  local wrongTotal, cutTotal, example = 0, 0, ""
   for _, thread in ipairs(threads) do
     wrongTotal = wrongTotal + thread:get("wrong")
+    cutTotal = cutTotal + thread:get("cut")
     if example == "" then
       example = thread:get("firstWrong")
     end
@@ -66,6 +74,6 @@ function done(summary, latency, requests)
     io.write("first wrong body: ", example, "\n")
   end
   io.write(string.format('LOAD {"requests":%d,"non2xx":%d,"wrong":%d,"failed":%d,"p50":%.2f,"p99":%.2f,"rps":%.1f}\n',
-    summary.requests, errors.status, wrongTotal, errors.connect + errors.read + errors.write + errors.timeout,
+    summary.requests, errors.status, wrongTotal, errors.connect + errors.read + errors.write + errors.timeout + cutTotal,
     latency:percentile(50) / 1000, latency:percentile(99) / 1000, summary.requests / (summary.duration / 1e6)))
 end
