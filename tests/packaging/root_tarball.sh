@@ -3,6 +3,7 @@
 # own Debian mirror, with what a shell command installs in it, kept as a tarball
 # for later runs; prints the tarball's path. Root only.
 #   root_tarball.sh <suite> <tarball> <work folder> <shell command run in the root>
+# The tarball's name gets the command's digest before its .tar.
 # The command starts with its own apt-get update (a root may need apt settings
 # first); MIRROR holds the mirror's address for it.
 # The root's apt sources: the machine's Debian entries for bookworm (security
@@ -10,6 +11,14 @@
 set -euo pipefail
 suite=$1 tarball=$2 work=$3 install=$4
 [ "$(id -u)" -eq 0 ] || { echo "root_tarball.sh: needs root (debootstrap, chroot)" >&2; exit 77; }
+# The name carries a digest of the suite and the command: a root made with
+# another list of packages is never taken for this one, and is removed.
+key=$(printf '%s\n%s' "$suite" "$install" | sha256sum | cut -c1-12)
+stem=${tarball%.tar}
+tarball=$stem-$key.tar
+for old in "$stem"-????????????.tar; do
+  [ -f "$old" ] && [ "$old" != "$tarball" ] && rm -f "$old"
+done
 if [ -f "$tarball" ]; then
   echo "$tarball"
   exit 0
