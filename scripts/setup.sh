@@ -29,7 +29,7 @@ command -v npm >/dev/null && npm=""
 
 declare -A groups=(
   [build]="g++ make $php-cli $php-dev"
-  [test]="g++ cmake make $php-cli $php-dev php-parser libgtest-dev tzdata binutils composer php-pear util-linux git nodejs $npm"
+  [test]="g++ cmake make $php-cli $php-dev $php-fpm libfcgi-bin php-parser libgtest-dev tzdata binutils composer php-pear util-linux git nodejs $npm"
   [zts]="dpkg-dev build-essential autoconf bison re2c pkg-config libtool"
   [hardening]="clang libclang-rt-dev valgrind"
   [browser]="chromium"
@@ -74,5 +74,7 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -q >/dev/null
-apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
+# Another apt-get (an unattended upgrade on a new machine) may hold the lock a while.
+lock=(-o DPkg::Lock::Timeout=600)
+apt-get "${lock[@]}" update -q >/dev/null
+apt-get "${lock[@]}" install -y -q --no-install-recommends "${missing[@]}" >/dev/null
