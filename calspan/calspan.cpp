@@ -11,6 +11,7 @@ extern "C" {
 #include "ext/standard/info.h"
 #include "ext/date/php_date.h"
 #include "zend_exceptions.h"
+#include "zend_system_id.h"
 }
 
 #include "php_calspan.h"
@@ -181,8 +182,18 @@ static PHP_GINIT_FUNCTION(calspan) {
     calspan_globals->utf8_warnings = false;
 }
 
+// opcache keys its file cache by the system id alone: a script compiled while
+// this module was loaded must not be read by a run without it (its calls would
+// reach a function that is not there), nor by one with another build of it.
+// A module loaded by dl() comes after the id is made and cannot take part.
+static void AddToSystemId() {
+    static const char identity[] = "calSpan " PHP_CALSPAN_VERSION " " ZEND_MODULE_BUILD_ID;
+    zend_add_system_entropy("calSpan", "identity", identity, sizeof identity - 1);
+}
+
 static PHP_MINIT_FUNCTION(calSpan) {
     REGISTER_INI_ENTRIES();
+    AddToSystemId();
     return SUCCESS;
 }
 

@@ -69,6 +69,12 @@ add_test(NAME load.quiet COMMAND bash -c "out=$(\"$1\" -n -d \"extension=$2\" -d
          _ "${PHP_PHP_BINARY}" "${calspan_so}" "${verbasum_so}")
 set_tests_properties(load.quiet PROPERTIES FIXTURES_REQUIRED "calspan.so;verbasum.so")
 
+# opcache's file cache shared by runs with other sets of modules (CLI and php-fpm):
+# never another module's compiled calls, never a crash.
+add_test(NAME opcache.file_cache COMMAND bash "${PROJECT_SOURCE_DIR}/tests/php/opcache/file_cache.sh" "${PHP_CONFIG_EXECUTABLE}"
+         "${calspan_so}" "${verbasum_so}" "${CMAKE_CURRENT_BINARY_DIR}/opcache")
+set_tests_properties(opcache.file_cache PROPERTIES FIXTURES_REQUIRED "calspan.so;verbasum.so")
+
 # A browser decodes both encodings of the example page to the same Greek.
 add_test(NAME browser.encodings COMMAND bash "${PROJECT_SOURCE_DIR}/tests/browser/browser_check.sh"
          "${PHP_PHP_BINARY}" "${verbasum_so}")

@@ -10,6 +10,7 @@ extern "C" {
 #include "php.h"
 #include "ext/standard/info.h"
 #include "zend_exceptions.h"
+#include "zend_system_id.h"
 }
 
 #include "php_verbasum.h"
@@ -324,6 +325,34 @@ PHP_MINFO_FUNCTION(verbaSum) {
     php_info_print_table_end();
 }
 
+// opcache keys its file cache by the system id alone: a script compiled while
+// this module was loaded must not be read by a run without it, nor by one with
+// another build of it. From PHP 8.4 on a compiled call of a frameless form holds
+// that form's position in the engine's table of frameless handlers, which
+// depends on the modules registered before this one: the positions are part of
+// the id too, so a cached call never reaches another module's handler. A module
+// loaded by dl() comes after the id is made and cannot take part.
+static PHP_MINIT_FUNCTION(verbaSum) {
+    static const char identity[] = "verbaSum " PHP_VERBASUM_VERSION " " ZEND_MODULE_BUILD_ID;
+    zend_add_system_entropy("verbaSum", "identity", identity, sizeof identity - 1);
+#if PHP_VERSION_ID >= 80400
+    const zend_frameless_function_info* const forms[] = {kFrameless_verbaSum_UTF8_el, kFrameless_verbaSum_ANSI_el,
+                                                         kFrameless_verbaSum};
+    std::uint32_t positions[3 * 3];  // three functions, each of one to three arguments
+    std::size_t count = 0;
+    for (const zend_frameless_function_info* form : forms) {
+        for (; form->handler != nullptr; ++form) {
+            // Registered with the function, before this start-up: always found.
+            std::uint32_t position = 0;
+            while (zend_flf_handlers[position] != form->handler) ++position;
+            positions[count++] = position;
+        }
+    }
+    zend_add_system_entropy("verbaSum", "frameless", positions, count * sizeof positions[0]);
+#endif
+    return SUCCESS;
+}
+
 #if defined(ZTS) && defined(COMPILE_DL_VERBASUM)
 ZEND_TSRMLS_CACHE_DEFINE()
 
@@ -357,7 +386,7 @@ zend_module_entry verbaSum_module_entry = {
     STANDARD_MODULE_HEADER,
     "verbaSum",
     verbaSum_functions,
-    nullptr,  // module start-up
+    PHP_MINIT(verbaSum),
     nullptr,  // module shut-down
     VERBASUM_RINIT,
     nullptr,  // request shut-down

@@ -4,8 +4,9 @@
 # source, make test with every .phpt, make install (staged), the exports, the
 # stubs against Reflection, the committed arginfo headers against that version's
 # gen_stub.php, the .phpt under valgrind, and the bindings compiled with ZTS
-# defined against that version's headers (no thread-safe PHP of it exists here);
-# then the polyfill's run of the .phpt files and its differential run there.
+# defined against that version's headers (no thread-safe PHP of it exists here),
+# opcache's file cache shared by runs with other sets of modules (CLI and
+# php-fpm); then the polyfill's run of the .phpt files and its differential run there.
 #   in_root.sh <PHP version> <source folder> <work folder>
 set -uo pipefail
 version=$1 src=$2 work=$3
@@ -42,6 +43,8 @@ for module in calspan verbasum; do
         -I. $("$phpConfig" --includes) \$f || exit 1; done"
 done
 step arginfo bash "$src/scripts/gen-arginfo.sh" --check "$php"
+step opcache-file-cache bash "$src/tests/php/opcache/file_cache.sh" "$phpConfig" "$work/build/calspan/modules/calspan.so" \
+  "$work/build/verbasum/modules/verbasum.so" "$work/file-cache"
 echo "polyfill:"
 step polyfill-phpt bash "$src/tests/polyfill/phpt.sh" "$php" "$("$phpConfig" --extension-dir)/build/run-tests.php" "$work/polyfill-phpt"
 step polyfill-differential bash "$src/tests/polyfill/differential.sh" "$php" "$work/build/calspan/modules/calspan.so" \

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A throwaway Debian root holding one PHP version with its development files and
 # what the versions stage runs there (g++, make, valgrind, tzdata; intl for the
-# benchmark), made once (tests/packaging/root_tarball.sh) and kept as a tarball
+# benchmark; php-fpm, opcache and cgi-fcgi for the file-cache test), made once (tests/packaging/root_tarball.sh) and kept as a tarball
 # in the cache folder; prints the tarball's path.
 #   php_root.sh <PHP version: 8.4 | 8.5 | 8.6> <work folder>
 # 8.4 is Debian 13's own PHP. 8.5 and 8.6 come from Debian experimental over
@@ -19,14 +19,14 @@ case $version in
   8.5 | 8.6) suite=sid ;;
   *) echo "php_root.sh: no root for PHP $version" >&2; exit 2 ;;
 esac
-tools="g++ make valgrind tzdata ca-certificates binutils"
+tools="g++ make valgrind tzdata ca-certificates binutils libfcgi-bin"
 if [ "$suite" = trixie ]; then
-  install="apt-get update -q && apt-get install -y -q --no-install-recommends php8.4-cli php8.4-dev php8.4-intl $tools"
+  install="apt-get update -q && apt-get install -y -q --no-install-recommends php8.4-cli php8.4-dev php8.4-intl php8.4-fpm php8.4-opcache $tools"
 else
   # Experimental lends PHP's own packages only; everything else is unstable's.
   install='printf "deb $MIRROR sid main\ndeb $MIRROR experimental main\n" >/etc/apt/sources.list &&
     echo "Acquire::Check-Valid-Until \"false\";" >/etc/apt/apt.conf.d/99no-valid-until && apt-get update -q && '
-  php="php$version-cli/experimental php$version-dev/experimental php$version-common/experimental php$version-readline/experimental php$version-intl/experimental"
+  php="php$version-cli/experimental php$version-dev/experimental php$version-common/experimental php$version-readline/experimental php$version-intl/experimental php$version-fpm/experimental"
   if [ "$version" = 8.5 ]; then
     install+="apt-get install -y -q --no-install-recommends php-common/unstable $tools && apt-mark hold php-common &&
       apt-get install -y -q --no-install-recommends $php"
