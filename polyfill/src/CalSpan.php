@@ -22,6 +22,8 @@ final class CalSpan
     /**
      * The whole difference [y, m, d] in `$zone` (null: the zone the settings
      * choose), or false with the module's warning.
+     *
+     * @return array{y: int, m: int, d: int}|false
      */
     public static function gap(string $function, int $start, int $end, ?\DateTimeZone $zone): array|false
     {
@@ -42,7 +44,11 @@ final class CalSpan
         return ['y' => $years, 'm' => $months, 'd' => $days];
     }
 
-    /** calGap_Y, calGap_M or calGap_D: one number (y, m or d) of the whole difference. */
+    /**
+     * calGap_Y, calGap_M or calGap_D: one number (y, m or d) of the whole difference.
+     *
+     * @param 'y'|'m'|'d' $part
+     */
     public static function part(string $function, string $part, int $start, int $end): int|false
     {
         $gap = self::gap($function, $start, $end, null);
@@ -55,6 +61,7 @@ final class CalSpan
      */
     public static function zoneArgument(\DateTimeZone|string $zone): \DateTimeZone
     {
+        /** @var array<string, \DateTimeZone> $named */
         static $named = [];
         if ($zone instanceof \DateTimeZone) return $zone;
         if (isset($named[$zone])) return $named[$zone];
@@ -69,6 +76,7 @@ final class CalSpan
     /** A setting of the module, from php.ini (userland PHP cannot register one; php.ini does not change while PHP runs). */
     public static function setting(string $name): bool
     {
+        /** @var array<string, bool> $known */
         static $known = [];
         if (!isset($known[$name])) {
             $value = get_cfg_var($name);
@@ -77,7 +85,7 @@ final class CalSpan
         return $known[$name];
     }
 
-    private static function fail(string $function, string $text): bool
+    private static function fail(string $function, string $text): false
     {
         trigger_error("$function(): " . (self::setting('calspan.utf8_warnings') ? $text : VerbaSum::toCp1253($text)), E_USER_WARNING);
         return false;
@@ -95,6 +103,9 @@ final class CalSpan
      * for the process's zone (the year of the UTC time must fit as well), as
      * ext/date's zone data give it otherwise (where a zone's summer-time rule is
      * not worked out in the last 1901 years a tm can hold, and UTC counts).
+     *
+     * @param array{list<int>, list<int>, int<0, max>}|null $table the zone's transitions, null for a fixed offset
+     * @return array{int, int, int}|null
      */
     private static function breakDown(int $timestamp, \DateTimeZone|int $zone, ?array $table, bool $process): ?array
     {
@@ -108,14 +119,19 @@ final class CalSpan
         } elseif ($timestamp >= 67767976201996800 && self::hasSummerTime($zone)) {
             $offset = 0;
         } else {
-            $offset = self::offsetAt($zone, $table, $timestamp);
+            $offset = self::offsetAt($zone, $table ?? self::transitions($zone), $timestamp);
         }
         return self::civil($timestamp + $offset);
     }
 
-    /** A zone's transitions as [times, offsets], read once per zone (none for a fixed offset). */
+    /**
+     * A zone's transitions as [times, offsets, count], read once per zone (none for a fixed offset).
+     *
+     * @return array{list<int>, list<int>, int<0, max>}
+     */
     private static function transitions(\DateTimeZone $zone): array
     {
+        /** @var array<string, array{list<int>, list<int>, int<0, max>}> $tables */
         static $tables = [];
         $name = $zone->getName();
         if (!isset($tables[$name])) {
@@ -134,6 +150,8 @@ final class CalSpan
      * A zone's offset at a timestamp, as DateTimeZone::getOffset() gives it: from
      * the zone's transitions, searched, up to the last one; from ext/date after it
      * (the zone's rule) and for fixed-offset zones.
+     *
+     * @param array{list<int>, list<int>, int<0, max>} $table
      */
     private static function offsetAt(\DateTimeZone $zone, array $table, int $timestamp): int
     {
@@ -145,6 +163,7 @@ final class CalSpan
         $low = 0;
         $high = $count - 1;
         while ($high - $low > 1) {
+            /** @var int<0, max> $mid */
             $mid = ($low + $high) >> 1;
             if ($timestamp < $times[$mid]) {
                 $high = $mid;
@@ -158,6 +177,7 @@ final class CalSpan
     /** Whether a zone's rule after its last transition has summer time. */
     private static function hasSummerTime(\DateTimeZone $zone): bool
     {
+        /** @var array<string, bool> $known */
         static $known = [];
         $name = $zone->getName();
         if (!isset($known[$name])) {
@@ -167,7 +187,11 @@ final class CalSpan
         return $known[$name];
     }
 
-    /** [year, month, day] of a count of seconds on a local clock, null when the year has no tm. */
+    /**
+     * [year, month, day] of a count of seconds on a local clock, null when the year has no tm.
+     *
+     * @return array{int, int, int}|null
+     */
     private static function civil(int $local): ?array
     {
         // Whole-number division by operators (x - x % d is a multiple of d):

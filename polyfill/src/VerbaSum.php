@@ -9,6 +9,16 @@
 
 namespace GreekPhpModules\Polyfill;
 
+/**
+ * @phpstan-type CaseWords array{units: array{list<string>, list<string>}, tens: list<string>,
+ *     hundreds: array{list<string>, list<string>}, hundred: string, hundredPrefix: string, oneThousand: string,
+ *     thousands: string, million: array{string, string}, euro: string, oneCent: string, cents: string, zero: string,
+ *     conjunction: string, minus: string}
+ * @phpstan-type Words array{units: array<int, list<string>>, hundreds: array<int, list<string>>, tens: list<string>,
+ *     hundred: string, hundredPrefix: string, oneThousand: string, thousands: string, zero: string, minus: string,
+ *     euro: string, oneCent: string, cents: string, conjunction: string, millions: array<int, array{string, string}>}
+ * @phpstan-type Groups list<array{int, int}>
+ */
 final class VerbaSum
 {
     public const VERSION = '1.1.3';
@@ -62,8 +72,10 @@ final class VerbaSum
         'τ' => 'Τ', 'υ' => 'Υ', 'φ' => 'Φ', 'χ' => 'Χ', 'ψ' => 'Ψ', 'ω' => 'Ω'];
     private const CAPITAL_ACCENTED = ['ά' => 'Ά', 'έ' => 'Έ', 'ή' => 'Ή', 'ί' => 'Ί', 'ό' => 'Ό', 'ύ' => 'Ύ', 'ώ' => 'Ώ'];
 
-    /** @var array<string, array> the vocabularies made so far */
+    /** @var array<string, Words> the vocabularies made so far */
     private static array $vocabularies = [];
+    /** @var array<int, array<string, string>> the capitals of sentence case, by encoding (1: Windows-1253) */
+    private static array $capitals = [];
 
     /** verbaSum_UTF8_el or, with `$cp1253`, verbaSum_ANSI_el: the legacy form from the module's float arithmetic. */
     public static function legacy(float $amount, bool $showZero, bool $showCurrency, bool $cp1253): string
@@ -154,7 +166,7 @@ final class VerbaSum
         // Every word came with a space before it.
         $text = substr(self::compose($words, $negative, $groups, $cents, $showZero, $showCurrency), 1);
         if ($letters === 'sentence' && $text !== '') {
-            $capitals = self::$vocabularies[$cp1253 ? 'capitals1253' : 'capitals'] ??= self::capitals($cp1253);
+            $capitals = self::$capitals[(int)$cp1253] ??= self::capitals($cp1253);
             $width = $cp1253 ? 1 : 2;
             $text = $capitals[substr($text, 0, $width)] . substr($text, $width);
         }
@@ -164,6 +176,8 @@ final class VerbaSum
     /**
      * A decimal numeral exactly, rounded half away from zero to the cent, as
      * [negative, groups (lowest first, [value, group index]), cents].
+     *
+     * @return array{bool, Groups, int}
      */
     private static function exact(string $amount): array
     {
@@ -195,7 +209,11 @@ final class VerbaSum
         return [$m[1] === '-', $euros === '' ? [] : self::groupsOf($euros), (int)substr($whole, -2)];
     }
 
-    /** The groups of whole euros given as digits without leading zeros: lowest first, the euro group always. */
+    /**
+     * The groups of whole euros given as digits without leading zeros: lowest first, the euro group always.
+     *
+     * @return Groups
+     */
     private static function groupsOf(string $digits): array
     {
         $groups = [];
@@ -218,7 +236,12 @@ final class VerbaSum
         return $text;
     }
 
-    /** The words of an amount in one vocabulary. */
+    /**
+     * The words of an amount in one vocabulary.
+     *
+     * @param Words $w
+     * @param Groups $groups
+     */
     private static function compose(array $w, bool $negative, array $groups, int $cents, bool $showZero, bool $showCurrency): string
     {
         if ($groups === [] && $cents === 0) {
@@ -237,7 +260,11 @@ final class VerbaSum
         return $text;
     }
 
-    /** One group of three digits with the word of its group, in its gender. */
+    /**
+     * One group of three digits with the word of its group, in its gender.
+     *
+     * @param Words $w
+     */
     private static function group(array $w, int $value, int $groupIndex, bool $showCurrency): string
     {
         if ($groupIndex === 2 && $value === 1) return $w['oneThousand'];
@@ -263,6 +290,9 @@ final class VerbaSum
      * is the legacy functions' own: number words with a trailing space, the
      * currency words none, " ΚΑΙ " both, so that without the currency words
      * their spaces remain; otherwise every word has a space before it.
+     *
+     * @param CaseWords $case
+     * @return Words
      */
     private static function vocabulary(array $case, bool $upper, bool $legacy, bool $cp1253): array
     {
@@ -294,7 +324,11 @@ final class VerbaSum
         return $w;
     }
 
-    /** The capital of each lower-case letter, accent kept: keys and values in one encoding. */
+    /**
+     * The capital of each lower-case letter, accent kept: keys and values in one encoding.
+     *
+     * @return array<string, string>
+     */
     private static function capitals(bool $cp1253): array
     {
         $capitals = self::CAPITAL_ACCENTED + self::UPPER;
@@ -307,6 +341,7 @@ final class VerbaSum
     /** UTF-8 text of ASCII and Greek letters in Windows-1253 bytes. */
     public static function toCp1253(string $utf8): string
     {
+        /** @var array<string, string>|null $table */
         static $table = null;
         if ($table === null) {
             // U+0388..U+03CE are 0xB8..0xFE (where the code page has the letter), U+0386 is 0xA2.
