@@ -100,6 +100,17 @@ if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64")
            "${CMAKE_CURRENT_BINARY_DIR}/polyfill/php83")
 endif()
 
+# The polyfill under PHPStan at its highest level; the published trees under
+# Composer (validate --strict, the polyfill from a path and from a tagged
+# repository); PIE itself. Each skips (77), naming the package, where the Composer
+# registry does not serve the tool it needs.
+add_test(NAME polyfill.phpstan COMMAND bash "${PROJECT_SOURCE_DIR}/tests/polyfill/phpstan.sh"
+         "${CMAKE_CURRENT_BINARY_DIR}/polyfill/phpstan")
+add_test(NAME packaging.composer COMMAND bash "${PROJECT_SOURCE_DIR}/tests/packaging/composer_checks.sh"
+         "${CMAKE_CURRENT_BINARY_DIR}/composer")
+add_test(NAME packaging.pie COMMAND bash "${PROJECT_SOURCE_DIR}/tests/packaging/pie.sh")
+set_tests_properties(polyfill.phpstan packaging.composer packaging.pie PROPERTIES SKIP_RETURN_CODE 77)
+
 # config.w32, which no machine here builds, names the sources config.m4 names.
 add_test(NAME packaging.sources COMMAND bash "${PROJECT_SOURCE_DIR}/tests/packaging/source_lists.sh")
 # The published trees (scripts/publish.sh): no link, nothing outside, and their
