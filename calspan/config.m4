@@ -3,8 +3,8 @@ dnl   phpize && ./configure && make && make test && make install
 
 PHP_ARG_ENABLE([calspan],
   [whether to enable calSpan],
-  [AS_HELP_STRING([--disable-calspan],
-    [Do not build calSpan (years, months and days between two timestamps)])],
+  [AS_HELP_STRING([--enable-calspan],
+    [Build calSpan, years, months and days between two timestamps (the default)])],
   [yes])
 
 if test "$PHP_CALSPAN" != "no"; then

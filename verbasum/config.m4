@@ -3,8 +3,8 @@ dnl   phpize && ./configure && make && make test && make install
 
 PHP_ARG_ENABLE([verbasum],
   [whether to enable verbaSum],
-  [AS_HELP_STRING([--disable-verbasum],
-    [Do not build verbaSum (euro amounts in Greek words)])],
+  [AS_HELP_STRING([--enable-verbasum],
+    [Build verbaSum, euro amounts in Greek words (the default)])],
   [yes])
 
 if test "$PHP_VERBASUM" != "no"; then

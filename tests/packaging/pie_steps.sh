@@ -30,7 +30,10 @@ fields=$(php -r '$j = json_decode(file_get_contents($argv[1]), true, 512, JSON_T
     }
   }
   echo $e["extension-name"], "\n", $e["build-path"] ?? ".", "\n";
-  foreach ($e["configure-options"] ?? [] as $o) echo "--", $o["name"], " ";' "$module/composer.json")
+  foreach ($e["configure-options"] ?? [] as $o) {
+    if (preg_match("/--[a-z]/", $o["description"] ?? "")) { fwrite(STDERR, "the description of {$o["name"]} names a flag\n"); exit(1); }
+    echo "--", $o["name"], " ";
+  }' "$module/composer.json")
 { read -r extension; read -r buildPath; read -r options; } <<<"$fields"
 [ -f "$module/$buildPath/config.m4" ] || { echo "no config.m4 at the build path '$buildPath'"; exit 1; }
 name=$(sed -n 's/.*PHP_NEW_EXTENSION(\[\([a-z]*\)\].*/\1/p' "$module/$buildPath/config.m4")
@@ -41,6 +44,8 @@ fi
 help=$(cd "$built" && ./configure --help)
 for option in $options; do
   feature=${option#--enable-}
-  grep -qE -- "--(enable|disable)-$feature( |$)" <<<"$help" || { echo "configure does not know $option"; exit 1; }
+  # PIE passes only the options composer.json declares: the help names that
+  # option, and the description no other flag.
+  grep -qE -- "^ *--enable-$feature( |$)" <<<"$help" || { echo "configure's help does not name $option"; exit 1; }
 done
 echo "PIE steps: $extension from ${buildPath} with [$options]"
