@@ -6,7 +6,8 @@
 # its tarball from the tree, and pecl install builds and loads it; Composer
 # installs the polyfill from its tree (a path repository, nothing downloaded)
 # into a project that also requires ext-calspan and ext-verbasum, which the
-# polyfill provides, and the functions answer there. Root only (debootstrap,
+# polyfill provides, and the functions answer there; the module trees' builds
+# leave nothing untracked. Root only (debootstrap,
 # chroot); nothing outside the work folder and the cache changes.
 #   published.sh <work folder>     exits 77 (skipped) when not root
 set -euo pipefail
@@ -39,12 +40,26 @@ step() {
     fail=1
   fi
 }
+# A module's build leaves nothing git would show in its clone (PIE builds in the
+# clone of a path repository): its .gitignore is the one phpize trees carry.
+untracked() {  # tree
+  local left
+  left=$(git -C "$1" status --porcelain)
+  [ -z "$left" ] || { printf 'left untracked:\n%s\n' "$left"; return 1; }
+}
+for module in calspan verbasum; do
+  git -C "$box/published/$module" init -q
+  git -C "$box/published/$module" add -A
+  git -C "$box/published/$module" -c user.name=test -c user.email=test@example.invalid commit -q -m published
+done
 for module in calspan verbasum; do
   step "$module-phpize" in_root sh -c "cd /published/$module && phpize && ./configure && make -j$(nproc) &&
-    NO_INTERACTION=1 make test TESTS='--show-diff -q tests' >test.log 2>&1; tail -n 20 test.log;
-    grep -qE '^Tests failed +: +0 ' test.log && grep -qE '^Tests passed +: +[1-9]' test.log"
+    NO_INTERACTION=1 make test TESTS='--show-diff -q tests' >/tmp/$module-test.log 2>&1; tail -n 20 /tmp/$module-test.log;
+    grep -qE '^Tests failed +: +0 ' /tmp/$module-test.log && grep -qE '^Tests passed +: +[1-9]' /tmp/$module-test.log"
+  step "$module-untracked-build" untracked "$box/published/$module"
   step "$module-pecl" in_root sh -c "cd /published/$module && make distclean >/dev/null 2>&1; phpize --clean >/dev/null;
     pecl package package.xml && pecl install ./*.tgz && php -d extension=$module -r 'exit(extension_loaded(\"$module\") ? 0 : 1);'"
+  step "$module-untracked-pecl" untracked "$box/published/$module"
 done
 mkdir -p "$box/app"
 cat >"$box/app/composer.json" <<'JSON'
