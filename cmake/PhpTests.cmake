@@ -111,6 +111,10 @@ add_test(NAME packaging.composer COMMAND bash "${PROJECT_SOURCE_DIR}/tests/packa
 add_test(NAME packaging.pie COMMAND bash "${PROJECT_SOURCE_DIR}/tests/packaging/pie.sh")
 set_tests_properties(polyfill.phpstan packaging.composer packaging.pie PROPERTIES SKIP_RETURN_CODE 77)
 
+# The generated bad-input .phpt files are what their generator writes now.
+add_test(NAME phpt.generated COMMAND bash "${PROJECT_SOURCE_DIR}/scripts/make-bad-input-phpt.sh" --check "${php_build}")
+set_tests_properties(phpt.generated PROPERTIES FIXTURES_REQUIRED "calspan.so;verbasum.so")
+
 # config.w32, which no machine here builds, names the sources config.m4 names.
 add_test(NAME packaging.sources COMMAND bash "${PROJECT_SOURCE_DIR}/tests/packaging/source_lists.sh")
 # The published trees (scripts/publish.sh): no link, nothing outside, and their
