@@ -92,6 +92,8 @@ endif()
 # and the differential run of seeded calls through the modules and through it.
 add_test(NAME polyfill.phpt COMMAND bash "${PROJECT_SOURCE_DIR}/tests/polyfill/phpt.sh" "${PHP_PHP_BINARY}"
          "${PHP_RUN_TESTS}" "${CMAKE_CURRENT_BINARY_DIR}/polyfill/phpt")
+add_test(NAME polyfill.phpt_no_ini_set COMMAND bash "${PROJECT_SOURCE_DIR}/tests/polyfill/phpt.sh" "${PHP_PHP_BINARY}"
+         "${PHP_RUN_TESTS}" "${CMAKE_CURRENT_BINARY_DIR}/polyfill/phpt-no-ini-set" --no-ini-set)
 add_test(NAME polyfill.differential COMMAND bash "${PROJECT_SOURCE_DIR}/tests/polyfill/differential.sh" "${PHP_PHP_BINARY}"
          "${calspan_so}" "${verbasum_so}" "${CMAKE_CURRENT_BINARY_DIR}/polyfill/differential")
 set_tests_properties(polyfill.differential PROPERTIES FIXTURES_REQUIRED "calspan.so;verbasum.so")

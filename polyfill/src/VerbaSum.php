@@ -225,15 +225,20 @@ final class VerbaSum
         return $groups;
     }
 
-    /** The decimal PHP prints for a float with serialize_precision -1, whatever the setting is. */
+    /**
+     * The shortest decimal that reads back as the float, as PHP prints it with
+     * serialize_precision -1, without reading or changing a setting (a host may
+     * disable ini_set()): a double has one 15-digit decimal at most, and the
+     * nearest 16-digit one where any reads back, so the first of the 15-, 16-
+     * and 17-digit forms that reads back is the shortest, padded with zeros. (A
+     * subnormal may come out longer, the same amount far below a cent.)
+     */
     private static function shortestDecimal(float $amount): string
     {
-        $precision = ini_get('serialize_precision');
-        if ($precision === '-1') return var_export($amount, true);
-        ini_set('serialize_precision', '-1');
-        $text = var_export($amount, true);
-        ini_set('serialize_precision', $precision);
-        return $text;
+        $text = sprintf('%.14e', $amount);
+        if ((float)$text === $amount) return $text;
+        $text = sprintf('%.15e', $amount);
+        return (float)$text === $amount ? $text : sprintf('%.16e', $amount);
     }
 
     /**

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The differential run: the same seeded calls (differential.php) through the
 # modules and through the polyfill, in separate processes, under each setting
-# of the modules; with the designed differences applied (differences.php), the
+# of the modules (the polyfill with ini_set() disabled); with the designed differences applied (differences.php), the
 # outputs must be the same bytes.
 #   differential.sh <php> <calspan.so> <verbasum.so> <work folder> [calls per setting]
 set -euo pipefail
@@ -18,7 +18,9 @@ for settings in "calspan.use_php_timezone=0 calspan.utf8_warnings=0" \
   for setting in $settings; do ini+=(-d "$setting"); done
   seed=$((seed + 1))
   "$php" "${ini[@]}" -d "extension=$calspan" -d "extension=$verbasum" "$root/tests/polyfill/differential.php" "$seed" "$count" >"$work/module.txt"
-  "$php" "${ini[@]}" -d "auto_prepend_file=$root/polyfill/bootstrap.php" "$root/tests/polyfill/differential.php" "$seed" "$count" >"$work/polyfill.txt"
+  # The polyfill as on a shared host that disables ini_set().
+  "$php" "${ini[@]}" -d disable_functions=ini_set -d "auto_prepend_file=$root/polyfill/bootstrap.php" \
+    "$root/tests/polyfill/differential.php" "$seed" "$count" >"$work/polyfill.txt"
   # The designed differences applied to the modules' side, the polyfill's file
   # names and line numbers left out of its own.
   "$php" -n "$root/tests/polyfill/differences.php" module <"$work/module.txt" >"$work/expected.txt"
