@@ -51,7 +51,7 @@ foreach(module calspan verbasum)
            "${PROJECT_SOURCE_DIR}/tests/php/check_stubs.php" "${PROJECT_SOURCE_DIR}/${module}/${module}.stub.php" "${module}")
   # The polyfill's functions have the stub's signatures too (a PHP without the module).
   add_test(NAME "stubs.polyfill.${module}" COMMAND "${PHP_PHP_BINARY}" -n "${PROJECT_SOURCE_DIR}/tests/php/check_stubs.php"
-           "${PROJECT_SOURCE_DIR}/${module}/${module}.stub.php" "${module}" "${PROJECT_SOURCE_DIR}/polyfill/bootstrap.php")
+           "${PROJECT_SOURCE_DIR}/${module}/${module}.stub.php" "${module}" "${PROJECT_SOURCE_DIR}/polyfill/autoload.php")
   # PIE's steps from the module's composer.json, on the phpize build.
   add_test(NAME "pie.${module}"
            COMMAND bash "${PROJECT_SOURCE_DIR}/tests/packaging/pie_steps.sh" "${PROJECT_SOURCE_DIR}/${module}"

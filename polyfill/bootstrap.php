@@ -18,13 +18,17 @@
 // cannot register a setting; no module is listed by extension_loaded() or
 // phpinfo().
 
+//
+// This file only declares the functions: their classes are loaded on first use
+// by Composer's PSR-4 autoloader (or by autoload.php, without Composer), so that
+// two copies of the package in one process (a tool's PHAR and the application's
+// vendor folder) share the first copy's classes and functions.
+
 use GreekPhpModules\Polyfill\Arguments;
 use GreekPhpModules\Polyfill\CalSpan;
 use GreekPhpModules\Polyfill\VerbaSum;
 
-require_once __DIR__ . '/src/Arguments.php';
-require_once __DIR__ . '/src/CalSpan.php';
-require_once __DIR__ . '/src/VerbaSum.php';
+if (extension_loaded('calspan') && extension_loaded('verbasum')) return;
 
 if (!function_exists('calSpan_version')) {
     function calSpan_version(mixed ...$ignored): string { return CalSpan::VERSION; }

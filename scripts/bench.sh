@@ -30,7 +30,7 @@ for part in "${parts[@]}"; do
       intl=()
       php -n -d extension=intl -r 'exit(class_exists("NumberFormatter") ? 0 : 1);' 2>/dev/null && intl=(-d extension=intl)
       TZ=${TZ:-Europe/Athens} php -n -d opcache.enable_cli=0 "${intl[@]}" \
-        -d "auto_prepend_file=$root/polyfill/bootstrap.php" "$root/bench/bench.php"
+        -d "auto_prepend_file=$root/polyfill/autoload.php" "$root/bench/bench.php"
       ;;
     cores) TZ=${TZ:-Europe/Athens} "$build/cores_bench" --benchmark_min_time=0.2 ;;
     instructions) TZ=${TZ:-Europe/Athens} bash "$root/bench/instructions.sh" "$build/cores_calls" ;;

@@ -54,3 +54,28 @@ project "$work/by-tag" "{\"type\": \"vcs\", \"url\": \"$repo\"}" composer requir
 grep -q 'greek-php-modules/polyfill (v1.0.0)' "$work/by-tag/composer.log" ||
   { cat "$work/by-tag/composer.log"; echo "not the tagged release"; exit 1; }
 echo "polyfill: composer require of the tagged release v1.0.0, its functions answer"
+
+# Two copies in one process: the application's vendor folder and a tool's PHAR
+# that carries a copy of its own (loaded through its autoload.php), in either
+# order, and two vendor folders; the first copy's classes and functions serve,
+# nothing is declared twice.
+mkdir -p "$work/tool/polyfill"
+cp -R "$work/published/polyfill/." "$work/tool/polyfill/"
+phar=()  # Debian builds ext/phar as a module of its own
+php -n -m | grep -qx Phar || phar=(-d extension=phar)
+php -n "${phar[@]}" -d phar.readonly=0 -r '$phar = new Phar($argv[1]); $phar->buildFromDirectory($argv[2]);
+  $phar->setStub("<?php Phar::mapPhar(\"tool.phar\"); require \"phar://tool.phar/polyfill/autoload.php\"; __HALT_COMPILER();");' \
+  "$work/tool.phar" "$work/tool"
+cat >"$work/two.php" <<'PHP'
+<?php
+require $argv[1];
+require $argv[2];
+echo verbaSum('1500.50', 'genitive', 'lower'), ' / ', json_encode(calGap(1264894200, 1268613000, 'Europe/Athens')), "\n";
+PHP
+for pair in "$work/by-path/vendor/autoload.php $work/tool.phar" "$work/tool.phar $work/by-path/vendor/autoload.php" \
+            "$work/by-path/vendor/autoload.php $work/by-tag/vendor/autoload.php"; do
+  # shellcheck disable=SC2086
+  out=$(php -n "${phar[@]}" "$work/two.php" $pair 2>&1) || { echo "two copies ($pair): $out"; exit 1; }
+  [ "$out" = "$expected" ] || { echo "two copies ($pair): printed [$out]"; exit 1; }
+done
+echo "polyfill: two copies in one process (vendor folder and PHAR, two vendor folders) answer once"

@@ -4,7 +4,7 @@
 // same parameters (names, types, defaults, optional, variadic) and return type.
 // Exits non-zero on any difference.
 //   php -n -d extension=... check_stubs.php <stub file> <extension name>
-//   php -n check_stubs.php <stub file> <extension name> <polyfill bootstrap.php>
+//   php -n check_stubs.php <stub file> <extension name> <polyfill autoload.php>
 [, $stubFile, $extension] = $argv;
 $polyfill = $argv[3] ?? null;
 

@@ -19,7 +19,7 @@ for settings in "calspan.use_php_timezone=0 calspan.utf8_warnings=0" \
   seed=$((seed + 1))
   "$php" "${ini[@]}" -d "extension=$calspan" -d "extension=$verbasum" "$root/tests/polyfill/differential.php" "$seed" "$count" >"$work/module.txt"
   # The polyfill as on a shared host that disables ini_set().
-  "$php" "${ini[@]}" -d disable_functions=ini_set -d "auto_prepend_file=$root/polyfill/bootstrap.php" \
+  "$php" "${ini[@]}" -d disable_functions=ini_set -d "auto_prepend_file=$root/polyfill/autoload.php" \
     "$root/tests/polyfill/differential.php" "$seed" "$count" >"$work/polyfill.txt"
   # The designed differences applied to the modules' side, the polyfill's file
   # names and line numbers left out of its own.

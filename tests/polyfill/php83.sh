@@ -18,6 +18,6 @@ fi
 export LD_LIBRARY_PATH=$native/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
 # The polyfill's functions have the stubs' signatures there too.
 for module in calspan verbasum; do
-  "$native/php/php" -n "$root/tests/php/check_stubs.php" "$root/$module/$module.stub.php" "$module" "$root/polyfill/bootstrap.php"
+  "$native/php/php" -n "$root/tests/php/check_stubs.php" "$root/$module/$module.stub.php" "$module" "$root/polyfill/autoload.php"
 done
 bash "$root/tests/polyfill/phpt.sh" "$native/php/php" "$runTests" "$work"

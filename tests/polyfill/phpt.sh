@@ -29,4 +29,4 @@ done
 cp "$runTests" "$work/run-tests.php"
 "$php" -v | head -n 1
 cd "$work"
-exec "$php" -n run-tests.php -n -p "$php" -q --show-diff -d "auto_prepend_file=$root/polyfill/bootstrap.php" "${ini[@]}" calspan verbasum
+exec "$php" -n run-tests.php -n -p "$php" -q --show-diff -d "auto_prepend_file=$root/polyfill/autoload.php" "${ini[@]}" calspan verbasum

@@ -34,7 +34,7 @@ for module in calspan verbasum; do
   [ -f "$so" ] || continue
   step "exports-$module" bash "$src/tests/php/check-exports.sh" "$so"
   step "stubs-$module" "$php" -n -d "extension=$so" "$src/tests/php/check_stubs.php" "$src/$module/$module.stub.php" "$module"
-  step "stubs-polyfill-$module" "$php" -n "$src/tests/php/check_stubs.php" "$src/$module/$module.stub.php" "$module" "$src/polyfill/bootstrap.php"
+  step "stubs-polyfill-$module" "$php" -n "$src/tests/php/check_stubs.php" "$src/$module/$module.stub.php" "$module" "$src/polyfill/autoload.php"
   step "valgrind-$module" env PHPT_ARGS=-m bash "$src/tests/php/run-phpt.sh" "$php" \
     "$("$phpConfig" --extension-dir)/build/run-tests.php" "$src/$module/tests" "$work/valgrind-$module" "$so"
   # shellcheck disable=SC2046
