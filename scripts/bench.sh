@@ -5,7 +5,8 @@
 # 8.6 RC (Debian experimental, g++ 16, 8.6 with ICU 78) in the versions stage's roots, each module built
 # there with phpize and that suite's compiler. Not part of the tests' pass or fail.
 # With polyfill, the first again with the polyfill in place of the modules (the
-# same functions in plain PHP, no module loaded).
+# same functions in plain PHP, no module loaded), and its calGap() in each kind
+# of zone (bench/polyfill_zones.php).
 #   bench.sh [php|cores|instructions|versions|polyfill]...   (default: the first three)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -31,6 +32,7 @@ for part in "${parts[@]}"; do
       php -n -d extension=intl -r 'exit(class_exists("NumberFormatter") ? 0 : 1);' 2>/dev/null && intl=(-d extension=intl)
       TZ=${TZ:-Europe/Athens} php -n -d opcache.enable_cli=0 "${intl[@]}" \
         -d "auto_prepend_file=$root/polyfill/autoload.php" "$root/bench/bench.php"
+      php -n -d opcache.enable_cli=0 -d "auto_prepend_file=$root/polyfill/autoload.php" "$root/bench/polyfill_zones.php"
       ;;
     cores) TZ=${TZ:-Europe/Athens} "$build/cores_bench" --benchmark_min_time=0.2 ;;
     instructions) TZ=${TZ:-Europe/Athens} bash "$root/bench/instructions.sh" "$build/cores_calls" ;;

@@ -104,7 +104,7 @@ final class CalSpan
      * ext/date's zone data give it otherwise (where a zone's summer-time rule is
      * not worked out in the last 1901 years a tm can hold, and UTC counts).
      *
-     * @param array{list<int>, list<int>, int<0, max>}|null $table the zone's transitions, null for a fixed offset
+     * @param array{list<int>, list<int>, int<0, max>, int|null}|null $table the zone's transitions, null for a fixed offset
      * @return array{int, int, int}|null
      */
     private static function breakDown(int $timestamp, \DateTimeZone|int $zone, ?array $table, bool $process): ?array
@@ -125,13 +125,14 @@ final class CalSpan
     }
 
     /**
-     * A zone's transitions as [times, offsets, count], read once per zone (none for a fixed offset).
+     * A zone's transitions as [times, offsets, count, the offset after the last
+     * one where it never changes], read once per zone (none for a fixed offset).
      *
-     * @return array{list<int>, list<int>, int<0, max>}
+     * @return array{list<int>, list<int>, int<0, max>, int|null}
      */
     private static function transitions(\DateTimeZone $zone): array
     {
-        /** @var array<string, array{list<int>, list<int>, int<0, max>}> $tables */
+        /** @var array<string, array{list<int>, list<int>, int<0, max>, int|null}> $tables */
         static $tables = [];
         $name = $zone->getName();
         if (!isset($tables[$name])) {
@@ -141,23 +142,30 @@ final class CalSpan
                 $times[] = $transition['ts'];
                 $offsets[] = $transition['offset'];
             }
-            $tables[$name] = [$times, $offsets, count($times)];
+            // Past the last transition a zone without summer time (UTC, a fixed
+            // offset, most zones' rule) keeps one offset: known once, not asked
+            // of ext/date at every call.
+            $count = count($times);
+            $steady = self::hasSummerTime($zone) ? null
+                : $zone->getOffset(new \DateTimeImmutable('@' . max($count === 0 ? 0 : $times[$count - 1], 0)));
+            $tables[$name] = [$times, $offsets, $count, $steady];
         }
         return $tables[$name];
     }
 
     /**
      * A zone's offset at a timestamp, as DateTimeZone::getOffset() gives it: from
-     * the zone's transitions, searched, up to the last one; from ext/date after it
-     * (the zone's rule) and for fixed-offset zones.
+     * the zone's transitions, searched, up to the last one; after it (and for
+     * fixed-offset zones) the zone's one offset where it has no summer time, else
+     * ext/date's (the zone's rule).
      *
-     * @param array{list<int>, list<int>, int<0, max>} $table
+     * @param array{list<int>, list<int>, int<0, max>, int|null} $table
      */
     private static function offsetAt(\DateTimeZone $zone, array $table, int $timestamp): int
     {
-        [$times, $offsets, $count] = $table;
+        [$times, $offsets, $count, $steady] = $table;
         if ($count === 0 || $timestamp >= $times[$count - 1]) {
-            return $zone->getOffset(new \DateTimeImmutable('@' . $timestamp));
+            return $steady ?? $zone->getOffset(new \DateTimeImmutable('@' . $timestamp));
         }
         if ($timestamp < $times[0]) return $offsets[0];
         $low = 0;
