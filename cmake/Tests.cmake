@@ -15,8 +15,8 @@ if(GREEK_FUZZ)
              COMMAND bash "${PROJECT_SOURCE_DIR}/tests/fuzz/run-fuzz.sh" "$<TARGET_FILE:${name}>"
                      "${PROJECT_SOURCE_DIR}/${dir}/corpus" "${CMAKE_CURRENT_BINARY_DIR}/fuzz/${name}" "${FUZZ_SECONDS}")
   endfunction()
-  add_fuzz_target(amount_words_fuzz verbasum/tests/fuzz/amount_words_fuzz.cpp verbasum_core)
-  add_fuzz_target(date_gap_fuzz calspan/tests/fuzz/date_gap_fuzz.cpp calspan_core)
+  add_fuzz_target(amount_words_fuzz tests/cores/verbasum/fuzz/amount_words_fuzz.cpp verbasum_core)
+  add_fuzz_target(date_gap_fuzz tests/cores/calspan/fuzz/date_gap_fuzz.cpp calspan_core)
 endif()
 
 if(GREEK_CONCURRENCY)
@@ -56,17 +56,17 @@ endif()
 # Tests of the C library's zone names and of POSIX calls stay out of the Windows
 # build; the Windows runtime's own zone forms are tested there instead.
 if(WIN32)
-  set(calspan_platform_tests calspan/tests/unit/date_gap_windows_test.cpp)
+  set(calspan_platform_tests tests/cores/calspan/unit/date_gap_windows_test.cpp)
 else()
-  set(calspan_platform_tests calspan/tests/unit/date_gap_posix_test.cpp)
+  set(calspan_platform_tests tests/cores/calspan/unit/date_gap_posix_test.cpp)
 endif()
-add_executable(calspan_unit calspan/tests/unit/date_gap_test.cpp ${calspan_platform_tests})
+add_executable(calspan_unit tests/cores/calspan/unit/date_gap_test.cpp ${calspan_platform_tests})
 target_link_libraries(calspan_unit PRIVATE calspan_core GTest::gtest_main)
 gtest_discover_tests(calspan_unit TEST_PREFIX "unit.calspan." DISCOVERY_TIMEOUT 300 DISCOVERY_MODE ${GREEK_DISCOVERY})
 
 add_executable(verbasum_unit
-    verbasum/tests/unit/greek_words_test.cpp
-    verbasum/tests/unit/amount_words_test.cpp)
+    tests/cores/verbasum/unit/greek_words_test.cpp
+    tests/cores/verbasum/unit/amount_words_test.cpp)
 target_link_libraries(verbasum_unit PRIVATE verbasum_core GTest::gtest_main)
 gtest_discover_tests(verbasum_unit TEST_PREFIX "unit.verbasum." DISCOVERY_TIMEOUT 300 DISCOVERY_MODE ${GREEK_DISCOVERY})
 

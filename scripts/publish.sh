@@ -3,10 +3,10 @@
 #   OUT/calspan  OUT/verbasum   the module folder as the root (PIE, PECL, phpize)
 #   OUT/polyfill                the polyfill's Composer package
 # Every file a real file: the links of the module folders (the shared header,
-# LICENSE, the workflows) become copies of what they point to. What only this
-# repository builds stays here: the cores' unit tests and fuzz targets, built by
-# CMake. Then each tree is checked to hold no link and to name no path outside
-# itself.
+# LICENSE, the workflows) become copies of what they point to; nothing else
+# changes (what only this repository builds, the cores' unit tests and fuzz
+# targets, lives under tests/cores/). Then each tree is checked to hold no link
+# and to name no path outside itself.
 #   publish.sh <out folder>
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,7 +15,7 @@ rm -rf "$out"
 mkdir -p "$out"
 for tree in calspan verbasum polyfill; do
   # What git holds of the folder, links followed.
-  (cd "$root/$tree" && git ls-files -z . | grep -zvE '^tests/(unit|fuzz)/' | tar --null --dereference -cf - -T -) |
+  (cd "$root/$tree" && git ls-files -z . | tar --null --dereference -cf - -T -) |
     (mkdir -p "$out/$tree" && tar -xf - -C "$out/$tree")
 done
 

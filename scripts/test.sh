@@ -16,7 +16,7 @@
 #   load        both modules in nginx + php-fpm (also Debian 13's, as root), Apache
 #               prefork + mod_php and Apache worker + a thread-safe PHP, under load
 #               with a graceful reload and a killed worker (the short form of
-#               scripts/load.sh)
+#               tests/load/load.sh)
 #   packages    the Debian packages for Debian 12 (PHP 8.2) and Debian 13 (PHP 8.4),
 #               each built with its suite's dh-php, checked by its lintian,
 #               installed, used and purged in a throwaway root of the suite; the
@@ -93,7 +93,7 @@ stage_windows() {
 
 stage_load() {
   bash "$root/scripts/setup.sh" build zts apache-zts load || return 1
-  bash "$root/scripts/load.sh" --short
+  bash "$root/tests/load/load.sh" --short
 }
 
 stage_packages() {

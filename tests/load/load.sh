@@ -27,7 +27,7 @@
 #   load: <servers> servers, <N> requests, <W> wrong, <F> failed outside the kill window
 # and fails unless W and F are 0.
 set -uo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 short=0
 if [ "${1:-}" = --short ]; then
   short=1
