@@ -39,7 +39,8 @@ PHP_INI_END()
 namespace {
 
 // Warnings reach PHP as code page 1253 bytes on every platform, or as the same
-// text in UTF-8 when calspan.utf8_warnings is on.
+// text in UTF-8 when calspan.utf8_warnings is on. Twin: the polyfill's
+// CalSpan::NO_VALID_DATES and CANNOT_COMPUTE (its src/CalSpan.php).
 #define CALSPAN_NO_VALID_DATES "ΔΕΝ ΕΧΟΥΝ ΔΩΘΕΙ ΕΓΚΥΡΕΣ ΗΜΕΡΟΜΗΝΙΕΣ"
 #define CALSPAN_CANNOT_COMPUTE "ΔΕΝ ΜΠΟΡΕΙ ΝΑ ΥΠΟΛΟΓΙΣΤΕΙ Η ΔΙΑΦΟΡΑ"
 constexpr auto g_msgNoValidDates = cp1253::FromUtf8(CALSPAN_NO_VALID_DATES);

@@ -73,7 +73,8 @@ void LoadZone() noexcept {
 }
 
 // Days since 1970-01-01 from a proleptic Gregorian date, and back, in eras of 400
-// years of 146097 days each.
+// years of 146097 days each. Twin: the polyfill's CalSpan::civil()
+// (the polyfill's src/CalSpan.php), the same steps in PHP.
 constexpr std::int64_t kDaysPerEra = 146097;
 
 void CivilFromDays(std::int64_t days, std::int64_t* year, int* month, int* day) noexcept {

@@ -103,7 +103,9 @@ const LocalTimeType* PosixType(const timelib_tzinfo* tz, std::int64_t timestamp)
 
 // The local time type in force at `timestamp`, as ext/date picks it: type 0
 // before the first transition, the transition table up to its last entry, the
-// POSIX rule after it; none (UTC) when the data have nothing to say.
+// POSIX rule after it; none (UTC) when the data have nothing to say. Twin: the
+// polyfill's CalSpan::offsetAt() and transitions() (its src/CalSpan.php),
+// which read the same data through DateTimeZone.
 const LocalTimeType* TypeAt(const timelib_tzinfo* tz, std::int64_t timestamp) noexcept {
     const std::uint64_t count = tz->bit64.timecnt;
     if (count == 0 || tz->trans == nullptr) {

@@ -117,6 +117,16 @@ set_tests_properties(polyfill.phpstan packaging.composer packaging.pie PROPERTIE
 add_test(NAME phpt.generated COMMAND bash "${PROJECT_SOURCE_DIR}/scripts/make-bad-input-phpt.sh" --check "${php_build}")
 set_tests_properties(phpt.generated PROPERTIES FIXTURES_REQUIRED "calspan.so;verbasum.so")
 
+# The word tables fit the bound of constant-expression steps config.w32 gives
+# MSVC (/constexpr:steps), counted by clang, whose steps are of the same kind.
+find_program(CLANGXX clang++ NO_CACHE)
+if(CLANGXX)
+  add_test(NAME packaging.constexpr_steps
+           COMMAND bash -c "steps=$(sed -n 's|.*/constexpr:steps\\([0-9]*\\).*|\\1|p' \"$2/config.w32\") &&
+                            echo \"config.w32: $steps steps\" && \"$1\" -std=c++17 -fsyntax-only -fconstexpr-steps=$steps -I\"$2\" -I\"$3\" \"$2/amount_words.cpp\""
+                   _ "${CLANGXX}" "${PROJECT_SOURCE_DIR}/verbasum" "${PROJECT_SOURCE_DIR}/common")
+endif()
+
 # config.w32, which no machine here builds, names the sources config.m4 names.
 add_test(NAME packaging.sources COMMAND bash "${PROJECT_SOURCE_DIR}/tests/packaging/source_lists.sh")
 # The published trees (scripts/publish.sh): no link, nothing outside, and their

@@ -1,5 +1,5 @@
 // Code page 1253 (Windows Greek): the one description of the code page that both
-// modules use. Greek text in the sources is written as UTF-8 literals and turned
+// modules use (its twin in PHP: the polyfill's VerbaSum::toCp1253()). Greek text in the sources is written as UTF-8 literals and turned
 // into code page 1253 bytes at compile time, so the sources stay readable while
 // the modules carry the bytes their callers expect.
 #pragma once
@@ -51,31 +51,54 @@ constexpr unsigned char ByteOf(char32_t codePoint) {
     return 0;
 }
 
+// The one UTF-8 decoder of both modules: the code point that starts at
+// `utf8[i]`, with `i` moved past it. The texts are the modules' own (literals,
+// and words made from them): one to three bytes a code point.
+constexpr char32_t NextCodePoint(const char* utf8, std::size_t& i) {
+    const auto lead = static_cast<unsigned char>(utf8[i++]);
+    if (lead < 0x80) return lead;
+    int trail = 0;
+    char32_t codePoint = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        codePoint = lead & 0x1F;
+        trail = 1;
+    } else if ((lead & 0xF0) == 0xE0) {
+        codePoint = lead & 0x0F;
+        trail = 2;
+    } else {
+        MalformedUtf8Literal();
+    }
+    for (; trail > 0; --trail, ++i) {
+        const auto next = static_cast<unsigned char>(utf8[i]);
+        if ((next & 0xC0) != 0x80) MalformedUtf8Literal();
+        codePoint = (codePoint << 6) | (next & 0x3F);
+    }
+    return codePoint;
+}
+
+// The bytes of a code point in UTF-8 (below U+10000), and its encoder.
+constexpr std::size_t Utf8Length(char32_t codePoint) { return codePoint < 0x80 ? 1 : codePoint < 0x800 ? 2 : 3; }
+
+constexpr std::size_t PutUtf8(char* out, char32_t codePoint) {
+    if (codePoint < 0x80) {
+        out[0] = static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        out[0] = static_cast<char>(0xC0 | (codePoint >> 6));
+        out[1] = static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else {
+        out[0] = static_cast<char>(0xE0 | (codePoint >> 12));
+        out[1] = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out[2] = static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
+    return Utf8Length(codePoint);
+}
+
 // Encodes the NUL-terminated UTF-8 text `utf8` into `out` (room for `capacity`
 // bytes with the NUL) and returns the number of bytes written before the NUL.
 constexpr std::size_t Encode(const char* utf8, char* out, std::size_t capacity) {
     std::size_t length = 0;
     for (std::size_t i = 0; utf8[i] != '\0';) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        char32_t codePoint = 0;
-        int trail = 0;
-        if (lead < 0x80) {
-            codePoint = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            codePoint = lead & 0x1F;
-            trail = 1;
-        } else if ((lead & 0xF0) == 0xE0) {
-            codePoint = lead & 0x0F;
-            trail = 2;
-        } else {
-            MalformedUtf8Literal();
-        }
-        ++i;
-        for (; trail > 0; --trail, ++i) {
-            const auto next = static_cast<unsigned char>(utf8[i]);
-            if ((next & 0xC0) != 0x80) MalformedUtf8Literal();
-            codePoint = (codePoint << 6) | (next & 0x3F);
-        }
+        const char32_t codePoint = NextCodePoint(utf8, i);
         if (length + 1 >= capacity) TextTooLongForWord();
         out[length++] = static_cast<char>(ByteOf(codePoint));
     }

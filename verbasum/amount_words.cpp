@@ -3,9 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 // The composer's steps, inlined into the few functions that call them: each
-// call of the legacy functions is then one function's work.
+// call is then one function's work.
 #if defined(_MSC_VER)
 #define VERBASUM_INLINE __forceinline
 #else
@@ -15,17 +16,17 @@
 namespace verbasum {
 namespace {
 
-// Appends table entries to a text under construction. Each entry is stored whole
-// (a fixed size, so a few plain moves whatever the compiler), and the text then
-// advances by the entry's length: the bytes past it are overwritten by what
-// follows, and never returned. The buffers leave room for that overhang.
+// Appends words to a text under construction: each word's entry is copied whole
+// (a fixed size, so a few plain moves whatever the compiler) and the text then
+// advances by the word's length. The bytes past it are overwritten by what
+// follows and never returned; BufferFor() leaves room for them.
 class TextWriter {
 public:
     explicit TextWriter(char* dst) noexcept : dst_(dst) {}
-    template <class Entry>
-    void Put(const Entry& entry) noexcept {
-        std::memcpy(dst_ + length_, &entry, sizeof entry);
-        length_ += entry.length;
+    template <Encoding E>
+    void Put(const Word<E>& word) noexcept {
+        std::memcpy(dst_ + length_, &word, sizeof word);
+        length_ += word.length;
     }
     std::size_t Finish() noexcept {
         dst_[length_] = '\0';
@@ -36,6 +37,14 @@ private:
     char* dst_;
     std::size_t length_ = 0;
 };
+
+// The one place where the encoding asked for at run time picks the words of
+// that encoding: calls `f` with it as a compile-time constant.
+template <class F>
+auto InEncoding(Encoding encoding, F&& f) {
+    return encoding == Encoding::Utf8 ? f(std::integral_constant<Encoding, Encoding::Utf8>{})
+                                      : f(std::integral_constant<Encoding, Encoding::Cp1253>{});
+}
 
 template <Encoding E>
 std::size_t WriteBadNumber(char* buf) noexcept {
@@ -53,52 +62,84 @@ std::size_t WriteBadNumber(char* buf) noexcept {
 // floor where it cannot assume a rounding instruction.
 double WholePart(double value) noexcept { return static_cast<double>(static_cast<std::int64_t>(value)); }
 
-// One group and the word after it, any group.
+// The number words of a value 0..999 in one gender: its hundreds word, then the
+// word of its last two digits. Zero has none.
 template <Encoding E>
-inline void PutGroup(TextWriter& out, const Spelling<E>& s, int value, int groupIndex, bool showCurrency) noexcept {
-    out.Put(s.groups[groupIndex == 2 ? 1 : 0][value]);  // "χιλιάδες" is feminine
-    out.Put(s.after[showCurrency ? 1 : 0][groupIndex][(value > 0) + (value > 1)]);
+VERBASUM_INLINE void PutNumber(TextWriter& out, const typename Vocabulary<E>::ByGender& gender, int value) noexcept {
+    const int rest = value % 100;
+    if (value >= 100) out.Put(gender.hundreds[value / 100][rest != 0 ? 1 : 0]);
+    out.Put(gender.rests[rest]);
+}
+
+// A group of millions and up, and its million word (the group is neuter, as
+// "εκατομμύριο" is); a group of no value has neither.
+template <Encoding E>
+VERBASUM_INLINE void PutMillions(TextWriter& out, const Vocabulary<E>& v, int value, int groupIndex) noexcept {
+    if (value == 0) return;
+    PutNumber<E>(out, v.genders[kNeuter], value);
+    if (groupIndex >= kFirstMultiplierWord) out.Put(v.multipliers[groupIndex]);
+    out.Put(v.millions[groupIndex][value > 1 ? 1 : 0]);
+}
+
+// The thousands group, and "χιλιάδες" (feminine, and so is the group); one
+// thousand is "χίλια" alone, in the number's own gender.
+template <Encoding E>
+VERBASUM_INLINE void PutThousands(TextWriter& out, const Vocabulary<E>& v, Gender gender, int value) noexcept {
+    if (value == 1) {
+        out.Put(v.genders[gender].thousand);
+    } else if (value > 1) {
+        PutNumber<E>(out, v.genders[kFeminine], value);
+        out.Put(v.thousands);
+    }
+}
+
+// One group and the word of its group: the number's own group and the cents in
+// the number's gender, with the currency after the euros whatever their value
+// and after cents that are there.
+template <Encoding E>
+void PutGroup(TextWriter& out, const Vocabulary<E>& v, Gender gender, int value, int groupIndex,
+              bool showCurrency) noexcept {
+    if (groupIndex >= 3) {
+        PutMillions(out, v, value, groupIndex);
+    } else if (groupIndex == 2) {
+        PutThousands(out, v, gender, value);
+    } else {
+        PutNumber<E>(out, v.genders[gender], value);
+        if (!showCurrency) return;
+        if (groupIndex == 1) {
+            out.Put(v.euro);
+        } else if (value > 0) {
+            out.Put(value == 1 ? v.oneCent : v.cents);
+        }
+    }
 }
 
 // The words of a whole amount in one form; returns the length.
 template <Encoding E>
-VERBASUM_INLINE std::size_t PutAmount(char* buf, const Spelling<E>& s, const ExactAmount& amount, bool showZero,
-                      bool showCurrency) noexcept {
+VERBASUM_INLINE std::size_t PutAmount(char* buf, const Vocabulary<E>& v, const ExactAmount& amount, bool showZero,
+                                      bool showCurrency) noexcept {
     TextWriter out(buf);
     if (amount.groupCount == 0 && amount.cents == 0) {
         // Zero, or an amount that rounds to no cents: never with the minus word.
         if (showZero) {
-            out.Put(s.zero);
-            if (showCurrency) out.Put(s.euro);
+            out.Put(v.zero);
+            if (showCurrency) out.Put(v.euro);
         }
         return out.Finish();
     }
-    if (amount.negative) out.Put(s.minus);
-    // The groups from the highest: the millions and up, then the thousands, of
-    // the feminine table, then the euros, whose word follows whatever their value.
-    const auto& after = s.after[showCurrency ? 1 : 0];
+    if (amount.negative) out.Put(v.minus);
+    // The groups from the highest, each of the kind its index gives.
     int i = amount.groupCount;
-    for (; i >= 3; --i) {
-        const int value = amount.groups[i - 1];
-        out.Put(s.groups[0][value]);
-        out.Put(after[i][(value > 0) + (value > 1)]);
-    }
-    if (i == 2) {
-        const int value = amount.groups[1];
-        out.Put(s.groups[1][value]);
-        out.Put(after[2][value > 1 ? 2 : 0]);
-    }
+    for (; i >= 3; --i) PutMillions(out, v, amount.groups[i - 1], i);
+    if (i == 2) PutThousands(out, v, kNeuter, amount.groups[1]);
     if (i >= 1) {
-        out.Put(s.groups[0][amount.groups[0]]);
-        out.Put(after[1][0]);
+        PutNumber<E>(out, v.genders[kNeuter], amount.groups[0]);
+        if (showCurrency) out.Put(v.euro);
     }
     if (amount.cents >= 1) {
-        if (amount.groupCount > 0 && showCurrency) {
-            out.Put(s.centsAfterEuros[amount.cents]);
-        } else {
-            if (amount.groupCount > 0) out.Put(s.conjunction);
-            PutGroup(out, s, amount.cents, 0, showCurrency);
-        }
+        if (amount.groupCount > 0) out.Put(v.conjunction);
+        PutNumber<E>(out, v.genders[kNeuter], amount.cents);
+        if (showCurrency) out.Put(amount.cents == 1 ? v.oneCent : v.cents);
     }
     return out.Finish();
 }
@@ -109,17 +150,6 @@ bool TakeGroup(ExactAmount& amount, int value) noexcept {
     if (amount.groupCount == kMaxGroupIndex) return false;
     amount.groups[amount.groupCount++] = value;
     return true;
-}
-
-// An amount from the digits of its whole cents, most significant first, the
-// first not zero; at most 44 of them.
-void FromCentDigits(const char* digits, int n, ExactAmount& out) noexcept {
-    out.cents = n >= 2 ? (digits[n - 2] - '0') * 10 + (digits[n - 1] - '0') : n == 1 ? digits[0] - '0' : 0;
-    for (int last = n - 2; last > 0; last -= 3) {
-        int value = 0;
-        for (int i = last >= 3 ? last - 3 : 0; i < last; ++i) value = value * 10 + (digits[i] - '0');
-        TakeGroup(out, value);
-    }
 }
 
 // Takes the groups of whole euros that remain, lowest first; false past the
@@ -143,6 +173,19 @@ void FromCents(bool negative, std::uint64_t cents, ExactAmount& out) noexcept {
     out.cents = static_cast<int>(cents % 100);
     out.groupCount = 0;
     TakeEuros(out, cents / 100);
+}
+
+// An amount from the digits of its whole cents, most significant first, the
+// first not zero; at most 44 of them.
+void FromCentDigits(bool negative, const char* digits, int n, ExactAmount& out) noexcept {
+    out.negative = negative;
+    out.cents = n >= 2 ? (digits[n - 2] - '0') * 10 + (digits[n - 1] - '0') : n == 1 ? digits[0] - '0' : 0;
+    out.groupCount = 0;
+    for (int last = n - 2; last > 0; last -= 3) {
+        int value = 0;
+        for (int i = last >= 3 ? last - 3 : 0; i < last; ++i) value = value * 10 + (digits[i] - '0');
+        TakeGroup(out, value);
+    }
 }
 
 // The legacy functions' arithmetic on a double.
@@ -181,13 +224,6 @@ VERBASUM_INLINE bool LegacyAmount(double amount, ExactAmount& out) noexcept {
     return TakeEuros(out, static_cast<std::uint64_t>(static_cast<std::int64_t>(amount)));  // below 10^17
 }
 
-template <Encoding E>
-std::size_t Compose(char* buf, double amount, bool showZero, bool showCurrency) noexcept {
-    ExactAmount exact;
-    if (!LegacyAmount(amount, exact)) return WriteBadNumber<E>(buf);
-    return PutAmount(buf, g_legacySpelling<E>, exact, showZero, showCurrency);
-}
-
 bool IsSpace(char c) noexcept {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
@@ -195,51 +231,16 @@ bool IsSpace(char c) noexcept {
 bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 
 // The first letter of a lower-case text made a capital that keeps its accent.
-void CapitalizeFirst(char* text, Encoding encoding) noexcept {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    if (encoding == Encoding::Utf8) {
-        if ((lead & 0xE0) != 0xC0) return;
-        const char32_t c = CapitalOf((static_cast<char32_t>(lead & 0x1F) << 6) | (static_cast<unsigned char>(text[1]) & 0x3F));
-        text[0] = static_cast<char>(0xC0 | (c >> 6));
-        text[1] = static_cast<char>(0x80 | (c & 0x3F));
-    } else if (lead >= 0x80) {
-        text[0] = static_cast<char>(cp1253::ByteOf(CapitalOf(cp1253::kHighHalf[lead - 0x80])));
+template <Encoding E>
+void CapitalizeFirst(char* text) noexcept {
+    if constexpr (E == Encoding::Utf8) {
+        std::size_t i = 0;
+        const char32_t c = cp1253::NextCodePoint(text, i);
+        if (c >= 0x80 && c < 0x800) cp1253::PutUtf8(text, CapitalOf(c));  // the Greek letters keep their two bytes
+    } else {
+        const auto lead = static_cast<unsigned char>(text[0]);
+        if (lead >= 0x80) text[0] = static_cast<char>(cp1253::ByteOf(CapitalOf(cp1253::kHighHalf[lead - 0x80])));
     }
-}
-
-// The whole cents of a plain numeral: at most 16 digits, optionally a point and
-// digits after it, rounded half away from zero by the third after the point;
-// false for any other text, or one with no digit.
-bool ReadPlainCents(const char* p, const char* end, std::uint64_t* cents) noexcept {
-    std::uint64_t value = 0;
-    int digits = 0;
-    for (; p < end && IsDigit(*p); ++p, ++digits) {
-        if (digits == 16) return false;
-        value = value * 10 + static_cast<unsigned>(*p - '0');
-    }
-    int places = 0;
-    bool roundUp = false;
-    if (p < end && *p == '.') {
-        for (++p; p < end && IsDigit(*p); ++p, ++places) {
-            if (places < 2) value = value * 10 + static_cast<unsigned>(*p - '0');
-            if (places == 2) roundUp = *p >= '5';
-        }
-    }
-    if (p != end || digits + places == 0) return false;
-    for (; places < 2; ++places) value *= 10;
-    *cents = value + (roundUp ? 1 : 0);
-    return true;
-}
-
-// The common numeral, as a DECIMAL column gives it: an optional sign and a plain
-// numeral, with nothing around them; false for any other text.
-bool ParsePlainCents(const char* p, const char* end, ExactAmount* out) noexcept {
-    bool negative = false;
-    if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
-    std::uint64_t cents;
-    if (!ReadPlainCents(p, end, &cents)) return false;
-    FromCents(negative, cents, *out);
-    return true;
 }
 
 }  // namespace
@@ -249,47 +250,60 @@ std::size_t GroupToWords(int value, int groupIndex, bool showCurrency, char* dst
         dst[0] = '\0';
         return 0;
     }
-    if (encoding == Encoding::Utf8) {
+    return InEncoding(encoding, [&](auto e) {
+        constexpr Encoding E = decltype(e)::value;
         TextWriter out(dst);
-        PutGroup(out, g_legacySpelling<Encoding::Utf8>, value, groupIndex, showCurrency);
+        PutGroup(out, g_legacyWords<E>, kNeuter, value, groupIndex, showCurrency);
         return out.Finish();
-    }
-    TextWriter out(dst);
-    PutGroup(out, g_legacySpelling<Encoding::Cp1253>, value, groupIndex, showCurrency);
-    return out.Finish();
+    });
 }
 
 std::size_t AmountToWords(char* buf, double amount, bool showZero, bool showCurrency, Encoding encoding) noexcept {
-    return encoding == Encoding::Utf8 ? Compose<Encoding::Utf8>(buf, amount, showZero, showCurrency)
-                                      : Compose<Encoding::Cp1253>(buf, amount, showZero, showCurrency);
+    return InEncoding(encoding, [&](auto e) {
+        constexpr Encoding E = decltype(e)::value;
+        ExactAmount exact;
+        if (!LegacyAmount(amount, exact)) return WriteBadNumber<E>(buf);
+        return PutAmount(buf, g_legacyWords<E>, exact, showZero, showCurrency);
+    });
 }
 
 AmountError ParseDecimal(const char* text, std::size_t length, ExactAmount* out) noexcept {
-    if (ParsePlainCents(text, text + length, out)) return AmountError::None;
-    // The significant digits (the first kKept of them: in range, the digit that
-    // decides the rounding is at most the 45th) and the place of the decimal
-    // point: the value is 0.d1d2d3... times 10^point.
+    const char* p = text;
+    const char* const end = text + length;
+    while (p < end && IsSpace(*p)) ++p;
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+
+    // One pass over the digits keeps both what the plain numeral needs (the
+    // whole part while it has at most 16 digits, two places and the digit that
+    // rounds them) and what any numeral needs: its significant digits (the first
+    // kKept of them: in range, the digit that decides the rounding is at most
+    // the 45th) and the place of its point, the value being 0.d1d2d3... times
+    // 10^point.
     constexpr std::int64_t kKept = 64;
     char digits[kKept];
     std::int64_t count = 0;
     std::int64_t point = 0;
-
-    const char* p = text;
-    const char* end = text + length;
-    while (p < end && IsSpace(*p)) ++p;
-    bool negative = false;
-    if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    std::uint64_t whole = 0;
+    int wholeDigits = 0;
+    unsigned places = 0;
+    int placeCount = 0;
+    bool roundUp = false;
     bool anyDigit = false;
     for (; p < end && IsDigit(*p); ++p) {
         anyDigit = true;
+        if (wholeDigits <= 16) whole = whole * 10 + static_cast<unsigned>(*p - '0');
+        ++wholeDigits;
         if (count == 0 && *p == '0') continue;
         if (count < kKept) digits[count] = *p;
         ++count;
         ++point;
     }
     if (p < end && *p == '.') {
-        for (++p; p < end && IsDigit(*p); ++p) {
+        for (++p; p < end && IsDigit(*p); ++p, ++placeCount) {
             anyDigit = true;
+            if (placeCount < 2) places = places * 10 + static_cast<unsigned>(*p - '0');
+            if (placeCount == 2) roundUp = *p >= '5';
             if (count == 0 && *p == '0') {
                 --point;
                 continue;
@@ -299,7 +313,9 @@ AmountError ParseDecimal(const char* text, std::size_t length, ExactAmount* out)
         }
     }
     if (!anyDigit) return AmountError::NotADecimal;
+    bool exponentGiven = false;
     if (p < end && (*p == 'e' || *p == 'E')) {
+        exponentGiven = true;
         ++p;
         bool negativeExponent = false;
         if (p < end && (*p == '+' || *p == '-')) negativeExponent = *p++ == '-';
@@ -313,18 +329,24 @@ AmountError ParseDecimal(const char* text, std::size_t length, ExactAmount* out)
     while (p < end && IsSpace(*p)) ++p;
     if (p != end) return AmountError::NotADecimal;
 
+    if (!exponentGiven && wholeDigits <= 16) {
+        // The plain numeral, as a DECIMAL column gives it: its cents at once.
+        for (int i = placeCount; i < 2; ++i) places *= 10;
+        FromCents(negative, whole * 100 + places + (roundUp ? 1 : 0), *out);
+        return AmountError::None;
+    }
     out->negative = negative;
     out->cents = 0;
     out->groupCount = 0;
     if (count == 0) return AmountError::None;  // zero, whatever its sign
     // The cents as a whole number: its first `places` digits are the
     // significant digits (then zeros), the next one decides the rounding.
-    const std::int64_t places = point + 2;
+    const std::int64_t centPlaces = point + 2;
     constexpr std::int64_t kMaxPlaces = 44;  // cents below 10^44: euros below 10^42
-    if (places > kMaxPlaces) return AmountError::OutOfRange;
-    if (places < 0) return AmountError::None;
+    if (centPlaces > kMaxPlaces) return AmountError::OutOfRange;
+    if (centPlaces < 0) return AmountError::None;
     char cents[kMaxPlaces + 1];
-    auto n = static_cast<int>(places);
+    auto n = static_cast<int>(centPlaces);
     for (int i = 0; i < n; ++i) cents[i] = i < count ? digits[i] : '0';
     if (n < count && n < kKept && digits[n] >= '5') {  // half away from zero
         int i = n - 1;
@@ -337,76 +359,31 @@ AmountError ParseDecimal(const char* text, std::size_t length, ExactAmount* out)
             cents[0] = '1';
         }
     }
-    FromCentDigits(cents, n, *out);
+    FromCentDigits(negative, cents, n, *out);
     return AmountError::None;
-}
-
-// The cents of the shortest decimal of a double from 2^46 to 2^53 with a
-// fraction. The doubles there are 1/64 to 1/2 apart, so the decimals that read
-// back as the double are those within half that step of it, and one with two
-// places always is: the shortest is the nearest with one place if one is that
-// near, else the nearest with two, and is then its own cents. Where two are
-// equally near, the even one is taken, as the shortest-decimal conversion does.
-// No candidate lies exactly half a step away, and none is a whole number.
-std::uint64_t CentsOfCoarseDouble(double magnitude) noexcept {
-    const auto euros = static_cast<std::int64_t>(magnitude);
-    const double fraction = magnitude - static_cast<double>(euros);  // exact
-    std::uint64_t bits;
-    std::memcpy(&bits, &magnitude, sizeof bits);
-    ++bits;  // the next double up
-    double next;
-    std::memcpy(&next, &bits, sizeof next);
-    const double halfStep = (next - magnitude) / 2;  // exact
-    const auto nearest = [](double x) {  // x is below 100, with at most six bits after the point
-        auto n = static_cast<std::int64_t>(x + 0.5);
-        if (static_cast<double>(n) - x == 0.5 && n % 2 != 0) --n;
-        return n;
-    };
-    const std::int64_t tenths = nearest(fraction * 10);
-    const std::int64_t hundredths =
-        std::fabs(static_cast<double>(tenths) - fraction * 10) < halfStep * 10 ? tenths * 10 : nearest(fraction * 100);
-    return static_cast<std::uint64_t>(euros * 100 + hundredths);
 }
 
 AmountError ExactOfDouble(double amount, ExactAmount* out) noexcept {
     if (!std::isfinite(amount)) return AmountError::NotFinite;
     const double magnitude = std::fabs(amount);
-    if (magnitude < 70368744177664.0) {
-        // The common amount, a whole number of cents below 2^46: when the decimal
-        // of those cents reads back as the double, it is the double's shortest
-        // decimal (the doubles there are less than a cent apart, so no other
-        // decimal with two places, nor any shorter one, reads back as it) and
-        // needs no rounding.
-        // Its whole euros are then its whole part, taken beside the cents rather
-        // than from them.
+    if (magnitude < kWholeCentsBound) {
+        // The common amount, a whole number of cents: its whole euros are then
+        // its whole part, taken beside the cents rather than from them.
         const auto cents = static_cast<std::int64_t>(magnitude * 100.0 + 0.5);
-        const auto euros = static_cast<std::int64_t>(magnitude);
         if (static_cast<double>(cents) / 100.0 == magnitude) {
+            const auto euros = static_cast<std::int64_t>(magnitude);
             out->negative = amount < 0;
             out->cents = static_cast<int>(cents - euros * 100);
             out->groupCount = 0;
             TakeEuros(*out, static_cast<std::uint64_t>(euros));
             return AmountError::None;
         }
-    } else if (magnitude < 9007199254740992.0) {
-        FromCents(amount < 0, CentsOfCoarseDouble(magnitude), *out);
-        return AmountError::None;
     }
+    // The shortest decimal in scientific notation: in fixed notation to_chars
+    // writes a large whole double's every digit, not its shortest ones.
     char text[64];
-    // Below 2^53 the whole euros of the shortest decimal are the double's own, so
-    // its fixed notation, where it fits, is that decimal: its digits before the
-    // point, then the cents from the first two after it, rounded half away from
-    // zero by the third.
-    const auto fixed = magnitude < 9007199254740992.0
-                           ? std::to_chars(text, text + sizeof text, magnitude, std::chars_format::fixed)
-                           : std::to_chars_result{text, std::errc::value_too_large};
-    std::uint64_t cents;
-    if (fixed.ec == std::errc{} && ReadPlainCents(text, fixed.ptr, &cents)) {
-        FromCents(amount < 0, cents, *out);
-        return AmountError::None;
-    }
-    const auto result = std::to_chars(text, text + sizeof text, amount, std::chars_format::scientific);
-    return ParseDecimal(text, static_cast<std::size_t>(result.ptr - text), out);
+    const auto shortest = std::to_chars(text, text + sizeof text, amount, std::chars_format::scientific);
+    return ParseDecimal(text, static_cast<std::size_t>(shortest.ptr - text), out);
 }
 
 void ExactOfInteger(std::int64_t euros, ExactAmount* out) noexcept {
@@ -420,14 +397,14 @@ Spelled SpellAmount(char* buf, const ExactAmount& amount, GrammaticalCase gramma
                     bool showZero, bool showCurrency, Encoding encoding) noexcept {
     const int genitive = grammaticalCase == GrammaticalCase::Genitive ? 1 : 0;
     const int lower = letters == Letters::Upper ? 0 : 1;
-    const std::size_t length =
-        encoding == Encoding::Utf8
-            ? PutAmount(buf, *g_formSpellings<Encoding::Utf8>[genitive][lower], amount, showZero, showCurrency)
-            : PutAmount(buf, *g_formSpellings<Encoding::Cp1253>[genitive][lower], amount, showZero, showCurrency);
-    // Every word came with a space before it.
-    if (length == 0) return {buf, 0};
-    if (letters == Letters::Sentence) CapitalizeFirst(buf + 1, encoding);
-    return {buf + 1, length - 1};
+    return InEncoding(encoding, [&](auto e) -> Spelled {
+        constexpr Encoding E = decltype(e)::value;
+        const std::size_t length = PutAmount(buf, *g_formWords<E>[genitive][lower], amount, showZero, showCurrency);
+        // Every word came with a space before it.
+        if (length == 0) return {buf, 0};
+        if (letters == Letters::Sentence) CapitalizeFirst<E>(buf + 1);
+        return {buf + 1, length - 1};
+    });
 }
 
 }  // namespace verbasum

@@ -9,18 +9,23 @@
 
 namespace verbasum {
 
-// Room that AmountToWords needs in its buffer: the minus word, fourteen groups of
-// at most 51 bytes (97 in UTF-8), " ΚΑΙ " and the cents, the NUL, and the 64
-// bytes past the end that a whole table entry's store may touch.
-inline constexpr std::size_t kAmountWordsBufferSize = 2048;
+// The most words a text has: the minus word; fourteen groups of a hundreds, a
+// tens and a units word and their group word; the conjunction; the cents' three
+// words and their word.
+inline constexpr std::size_t kMaxWords = 1 + 14 * 4 + 1 + 4;
 
-// The most bytes a table entry's store may touch past the end of a text: the
-// size of the largest entry, a group's text in UTF-8.
-inline constexpr std::size_t kLargestEntry = sizeof(GroupText<Encoding::Utf8>);
+// Room for a text of at most `words` words. The writer copies each word's whole
+// entry and moves on by its length, so a buffer holds the words at their
+// longest, and the whole entry that the last word's copy stores from where the
+// text stood before it (which covers the NUL).
+constexpr std::size_t BufferFor(std::size_t words) {
+    return (words - 1) * (Word<Encoding::Utf8>::kSize - 1) + sizeof(Word<Encoding::Utf8>);
+}
 
-// Room that GroupToWords needs: at most 51 bytes of text (97 in UTF-8), the NUL,
-// and the bytes a whole table entry's store may touch past the text.
-inline constexpr std::size_t kGroupWordsBufferSize = 192;
+// Room that GroupToWords, AmountToWords and SpellAmount need in their buffers.
+inline constexpr std::size_t kGroupWordsBufferSize = BufferFor(4);
+inline constexpr std::size_t kAmountWordsBufferSize = BufferFor(kMaxWords);
+inline constexpr std::size_t kSpellBufferSize = BufferFor(kMaxWords);
 
 // Writes one group of three digits (`value` 0..999) with the word of its group
 // (`groupIndex` 0 cents, 1 euros, 2 thousands, ... 14), in the gender that word
@@ -55,8 +60,17 @@ enum class AmountError { None, NotADecimal, NotFinite, OutOfRange };
 // magnitude is 10^42 or more.
 AmountError ParseDecimal(const char* text, std::size_t length, ExactAmount* out) noexcept;
 
+// Below this magnitude a double's whole cents, where their decimal reads back as
+// the double, are its shortest decimal: the doubles there are less than a cent
+// apart (2^46 has a step of 1/64), so no other decimal of two places, nor a
+// shorter one, reads back as it. The polyfill's VerbaSum::spell() takes the
+// same shortcut below the same bound.
+inline constexpr double kWholeCentsBound = 70368744177664.0;  // 2^46
+
 // A double as the shortest decimal that reads back as the same double (what PHP
-// prints with serialize_precision -1), then exactly as that decimal.
+// prints with serialize_precision -1), then exactly as that decimal: whole cents
+// below kWholeCentsBound at once, any other double through its shortest decimal
+// text and ParseDecimal.
 AmountError ExactOfDouble(double amount, ExactAmount* out) noexcept;
 
 // Whole euros, every int64 value included.
@@ -64,10 +78,6 @@ void ExactOfInteger(std::int64_t euros, ExactAmount* out) noexcept;
 
 enum class GrammaticalCase { Nominative, Genitive };
 enum class Letters { Upper, Lower, Sentence };
-
-// Room that SpellAmount needs: fourteen groups of at most 103 bytes in UTF-8, the
-// minus word, " και ", the cents, the NUL and a whole entry's overhang.
-inline constexpr std::size_t kSpellBufferSize = 2048;
 
 struct Spelled {
     const char* text;  // inside the caller's buffer, NUL-terminated

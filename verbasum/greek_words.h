@@ -1,8 +1,14 @@
 // The vocabulary from which amounts are spelled. Every word is written here once,
-// as readable lower-case UTF-8, for each grammatical case; at compile time each
-// form the module writes (case, letters, spacing) is made from those words into a
-// table in each of the two encodings the module returns, code page 1253 and
-// UTF-8. The composer picks a table; it has no branch per form.
+// as readable lower-case UTF-8, for each grammatical case and gender; at compile
+// time each form the module writes (case, letters, spacing) is made from those
+// words into a vocabulary of table entries in each of the two encodings the
+// module returns, code page 1253 and UTF-8. The composer (amount_words.cpp)
+// picks a vocabulary and copies its words; it has no branch per form.
+//
+// Twin: the polyfill's vocabulary (its src/VerbaSum.php, NOMINATIVE and
+// GENITIVE, MULTIPLIERS, UPPER and CAPITAL_ACCENTED) holds the same words and
+// capitals; a change here is made there too, and the differential run compares
+// the two byte for byte.
 #pragma once
 
 #include <cstddef>
@@ -21,27 +27,37 @@ enum class Encoding { Cp1253, Utf8 };
 // leading space, and the text starts after the first.
 enum class Spacing { Legacy, Joined };
 
-// One table entry: its bytes in encoding E, NUL-terminated, and their count. An
-// entry is 32 or 48 bytes in all, so that the composer moves it whole with a few
-// fixed-size stores and then advances by its length.
+// One table entry: a word (with its spacing) in encoding E, and its length. An
+// entry is 24 bytes in code page 1253 and 40 in UTF-8: room for the longest
+// entry, the last two digits of a group such as "εβδομήντα τέσσερις" with its
+// space (19 bytes, 36 in UTF-8). The composer copies an entry whole, a few
+// fixed-size moves, and then advances by its length. MakeWord() stops the
+// compilation at a word too long for its entry.
 template <Encoding E>
 struct Word {
-    static constexpr std::size_t kSize = E == Encoding::Cp1253 ? 32 : 48;
+    static constexpr std::size_t kSize = E == Encoding::Cp1253 ? 24 : 40;
     char text[kSize - 1];
     std::uint8_t length;
 };
-static_assert(sizeof(Word<Encoding::Cp1253>) == 32 && sizeof(Word<Encoding::Utf8>) == 48);
+static_assert(sizeof(Word<Encoding::Cp1253>) == 24 && sizeof(Word<Encoding::Utf8>) == 40);
 
-// The words of one grammatical case, lower case, accented, unspaced.
+// The genders a number agrees in: its own (the counted noun's: ευρώ and λεπτά
+// are neuter), the thousands' (χιλιάδες is feminine) and the millions' (neuter).
+enum Gender { kMasculine, kFeminine, kNeuter, kGenders };
+
+// The words of one grammatical case, lower case, accented, unspaced: what agrees
+// with the counted noun, by gender, and the rest.
 struct CaseWords {
-    const char* units[2][20];     // 0 to 19, [0] neuter, [1] feminine (the thousands)
-    const char* tens[10];         // by tens digit, from 2
-    const char* hundreds[2][10];  // by hundreds digit, from 2
-    const char* hundred;          // a group of exactly 100
-    const char* hundredPrefix;    // the hundred of 101 to 199
-    const char* oneThousand;      // a thousands group of exactly 1, the whole group text
+    struct ByGender {
+        const char* units[20];     // 0 to 19
+        const char* hundreds[10];  // by hundreds digit, from 2
+        const char* thousand;      // a thousands group of exactly 1, the whole group
+    } genders[kGenders];
+    const char* tens[10];          // by tens digit, from 2
+    const char* hundred;           // a group of exactly 100
+    const char* hundredPrefix;     // the hundred of 101 to 199
     const char* thousands;
-    const char* million[2];       // singular, plural
+    const char* million[2];        // singular, plural
     const char* euro;
     const char* oneCent;
     const char* cents;
@@ -50,46 +66,70 @@ struct CaseWords {
     const char* minus;
 };
 
+// The words the three genders share in a case: 5 to 12 and 15 to 19.
+#define VERBASUM_SHARED_UNITS "πέντε", "έξι", "επτά", "οκτώ", "εννέα", "δέκα", "έντεκα", "δώδεκα"
+#define VERBASUM_SHARED_TEENS "δεκαπέντε", "δεκαέξι", "δεκαεπτά", "δεκαοκτώ", "δεκαεννέα"
+#define VERBASUM_TENS {"", "", "είκοσι", "τριάντα", "σαράντα", "πενήντα", "εξήντα", "εβδομήντα", "ογδόντα", "ενενήντα"}
+
 inline constexpr CaseWords kNominative = {
-    {{"", "ένα", "δύο", "τρία", "τέσσερα", "πέντε", "έξι", "επτά", "οκτώ", "εννέα", "δέκα", "έντεκα", "δώδεκα",
-      "δεκατρία", "δεκατέσσερα", "δεκαπέντε", "δεκαέξι", "δεκαεπτά", "δεκαοκτώ", "δεκαεννέα"},
-     {"", "μία", "δύο", "τρεις", "τέσσερις", "πέντε", "έξι", "επτά", "οκτώ", "εννέα", "δέκα", "έντεκα", "δώδεκα",
-      "δεκατρείς", "δεκατέσσερις", "δεκαπέντε", "δεκαέξι", "δεκαεπτά", "δεκαοκτώ", "δεκαεννέα"}},
-    {"", "", "είκοσι", "τριάντα", "σαράντα", "πενήντα", "εξήντα", "εβδομήντα", "ογδόντα", "ενενήντα"},
-    {{"", "", "διακόσια", "τριακόσια", "τετρακόσια", "πεντακόσια", "εξακόσια", "επτακόσια", "οκτακόσια",
-      "εννιακόσια"},
-     {"", "", "διακόσιες", "τριακόσιες", "τετρακόσιες", "πεντακόσιες", "εξακόσιες", "επτακόσιες", "οκτακόσιες",
-      "εννιακόσιες"}},
-    "εκατό", "εκατόν", "χίλια", "χιλιάδες", {"εκατομμύριο", "εκατομμύρια"},
+    {
+        {{"", "ένας", "δύο", "τρεις", "τέσσερις", VERBASUM_SHARED_UNITS, "δεκατρείς", "δεκατέσσερις", VERBASUM_SHARED_TEENS},
+         {"", "", "διακόσιοι", "τριακόσιοι", "τετρακόσιοι", "πεντακόσιοι", "εξακόσιοι", "επτακόσιοι", "οκτακόσιοι",
+          "εννιακόσιοι"},
+         "χίλιοι"},
+        {{"", "μία", "δύο", "τρεις", "τέσσερις", VERBASUM_SHARED_UNITS, "δεκατρείς", "δεκατέσσερις", VERBASUM_SHARED_TEENS},
+         {"", "", "διακόσιες", "τριακόσιες", "τετρακόσιες", "πεντακόσιες", "εξακόσιες", "επτακόσιες", "οκτακόσιες",
+          "εννιακόσιες"},
+         "χίλιες"},
+        {{"", "ένα", "δύο", "τρία", "τέσσερα", VERBASUM_SHARED_UNITS, "δεκατρία", "δεκατέσσερα", VERBASUM_SHARED_TEENS},
+         {"", "", "διακόσια", "τριακόσια", "τετρακόσια", "πεντακόσια", "εξακόσια", "επτακόσια", "οκτακόσια",
+          "εννιακόσια"},
+         "χίλια"},
+    },
+    VERBASUM_TENS,
+    "εκατό", "εκατόν", "χιλιάδες", {"εκατομμύριο", "εκατομμύρια"},
     "ευρώ", "λεπτό", "λεπτά", "μηδέν", "και", "μείον",
 };
 
 inline constexpr CaseWords kGenitive = {
-    {{"", "ενός", "δύο", "τριών", "τεσσάρων", "πέντε", "έξι", "επτά", "οκτώ", "εννέα", "δέκα", "έντεκα", "δώδεκα",
-      "δεκατριών", "δεκατεσσάρων", "δεκαπέντε", "δεκαέξι", "δεκαεπτά", "δεκαοκτώ", "δεκαεννέα"},
-     {"", "μίας", "δύο", "τριών", "τεσσάρων", "πέντε", "έξι", "επτά", "οκτώ", "εννέα", "δέκα", "έντεκα", "δώδεκα",
-      "δεκατριών", "δεκατεσσάρων", "δεκαπέντε", "δεκαέξι", "δεκαεπτά", "δεκαοκτώ", "δεκαεννέα"}},
-    {"", "", "είκοσι", "τριάντα", "σαράντα", "πενήντα", "εξήντα", "εβδομήντα", "ογδόντα", "ενενήντα"},
-    {{"", "", "διακοσίων", "τριακοσίων", "τετρακοσίων", "πεντακοσίων", "εξακοσίων", "επτακοσίων", "οκτακοσίων",
-      "εννιακοσίων"},
-     {"", "", "διακοσίων", "τριακοσίων", "τετρακοσίων", "πεντακοσίων", "εξακοσίων", "επτακοσίων", "οκτακοσίων",
-      "εννιακοσίων"}},
-    "εκατό", "εκατόν", "χιλίων", "χιλιάδων", {"εκατομμυρίου", "εκατομμυρίων"},
+    {
+        {{"", "ενός", "δύο", "τριών", "τεσσάρων", VERBASUM_SHARED_UNITS, "δεκατριών", "δεκατεσσάρων", VERBASUM_SHARED_TEENS},
+         {"", "", "διακοσίων", "τριακοσίων", "τετρακοσίων", "πεντακοσίων", "εξακοσίων", "επτακοσίων", "οκτακοσίων",
+          "εννιακοσίων"},
+         "χιλίων"},
+        {{"", "μίας", "δύο", "τριών", "τεσσάρων", VERBASUM_SHARED_UNITS, "δεκατριών", "δεκατεσσάρων", VERBASUM_SHARED_TEENS},
+         {"", "", "διακοσίων", "τριακοσίων", "τετρακοσίων", "πεντακοσίων", "εξακοσίων", "επτακοσίων", "οκτακοσίων",
+          "εννιακοσίων"},
+         "χιλίων"},
+        {{"", "ενός", "δύο", "τριών", "τεσσάρων", VERBASUM_SHARED_UNITS, "δεκατριών", "δεκατεσσάρων", VERBASUM_SHARED_TEENS},
+         {"", "", "διακοσίων", "τριακοσίων", "τετρακοσίων", "πεντακοσίων", "εξακοσίων", "επτακοσίων", "οκτακοσίων",
+          "εννιακοσίων"},
+         "χιλίων"},
+    },
+    VERBASUM_TENS,
+    "εκατό", "εκατόν", "χιλιάδων", {"εκατομμυρίου", "εκατομμυρίων"},
     "ευρώ", "λεπτού", "λεπτών", "μηδενός", "και", "μείον",
 };
 
-// Group indexes: 0 cents, 1 euros, 2 thousands, 3 millions, each further index a
-// factor of 1000 more. From 3 on the group word is the million word behind the
-// multiplier of its index: joined to it for 10^9 and 10^12, a word of its own
-// from 10^15 on.
+#undef VERBASUM_SHARED_UNITS
+#undef VERBASUM_SHARED_TEENS
+#undef VERBASUM_TENS
+
+// Group indexes: 0 cents, 1 euros (the units of a number), 2 thousands, 3
+// millions, each further index a factor of 1000 more. From 3 on the group word
+// is the million word behind the multiplier of its index: joined to it for 10^9
+// and 10^12 ("δισεκατομμύρια"), a word of its own from 10^15 on ("τετράκις
+// εκατομμύρια").
 inline constexpr int kMaxGroupIndex = 14;
+inline constexpr int kFirstMultiplierWord = 6;
 inline constexpr const char* kMillionMultipliers[kMaxGroupIndex + 1] = {
-    "", "", "", "", "δισ", "τρισ", "τετράκις ", "πεντάκις ", "εξάκις ", "επτάκις ", "οκτάκις ", "εννεάκις ",
-    "δεκάκις ", "ενδεκάκις ", "δωδεκάκις ",
+    "", "", "", "", "δισ", "τρισ", "τετράκις", "πεντάκις", "εξάκις", "επτάκις", "οκτάκις", "εννεάκις",
+    "δεκάκις", "ενδεκάκις", "δωδεκάκις",
 };
 
 // Greek capitals: without accents in upper-case text; with their accent for the
-// first letter of sentence case.
+// first letter of sentence case. Twin: the polyfill's VerbaSum::UPPER and
+// CAPITAL_ACCENTED (its src/VerbaSum.php).
 constexpr char32_t UpperOf(char32_t c) {
     switch (c) {
         case 0x3AC: return 0x391;  // ά
@@ -117,64 +157,64 @@ constexpr char32_t CapitalOf(char32_t c) {
     }
 }
 
-// Appends the UTF-8 text `utf8`, in upper case if asked, to `word` in encoding E.
+// Appends a code point to `text` (room for `capacity` bytes) at `length`, in
+// encoding E.
+template <Encoding E>
+constexpr void AppendCodePoint(char* text, std::size_t capacity, std::size_t& length, char32_t c) {
+    if (length + (E == Encoding::Cp1253 ? 1 : cp1253::Utf8Length(c)) > capacity) cp1253::TextTooLongForWord();
+    if constexpr (E == Encoding::Cp1253) {
+        text[length++] = static_cast<char>(cp1253::ByteOf(c));
+    } else {
+        length += cp1253::PutUtf8(text + length, c);
+    }
+}
+
+// Appends the UTF-8 text `utf8`, in upper case if asked, to `word`.
 template <Encoding E>
 constexpr void Append(Word<E>& word, const char* utf8, bool upper) {
+    std::size_t length = word.length;
     for (std::size_t i = 0; utf8[i] != '\0';) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        char32_t c = lead;
-        if (lead >= 0x80) {
-            if ((lead & 0xE0) != 0xC0 || (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) != 0x80) {
-                cp1253::MalformedUtf8Literal();  // the words are ASCII and two-byte Greek letters
-            }
-            c = (static_cast<char32_t>(lead & 0x1F) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F);
-            ++i;
-        }
-        ++i;
-        if (upper) c = UpperOf(c);
-        if (word.length + (E == Encoding::Utf8 && c >= 0x80 ? 2u : 1u) >= sizeof word.text) cp1253::TextTooLongForWord();
-        if constexpr (E == Encoding::Cp1253) {
-            word.text[word.length++] = static_cast<char>(cp1253::ByteOf(c));
-        } else if (c < 0x80) {
-            word.text[word.length++] = static_cast<char>(c);
-        } else {
-            word.text[word.length++] = static_cast<char>(0xC0 | (c >> 6));
-            word.text[word.length++] = static_cast<char>(0x80 | (c & 0x3F));
-        }
+        const char32_t c = cp1253::NextCodePoint(utf8, i);
+        AppendCodePoint<E>(word.text, sizeof word.text, length, upper ? UpperOf(c) : c);
     }
+    word.length = static_cast<std::uint8_t>(length);
 }
 
 // A word of the text; the empty word stays empty in every spacing.
 enum class Role { Number, Currency, Conjunction };
 
 template <Encoding E>
-constexpr void AppendWord(Word<E>& word, const char* prefix, const char* utf8, bool upper, Spacing spacing,
-                          Role role = Role::Number) {
-    if (utf8[0] == '\0') return;
-    const bool before = spacing == Spacing::Joined || role == Role::Conjunction;
-    const bool after = spacing == Spacing::Legacy && role != Role::Currency;
-    if (before) Append(word, " ", false);
-    Append(word, prefix, upper);
-    Append(word, utf8, upper);
-    if (after) Append(word, " ", false);
-}
-
-template <Encoding E>
 constexpr Word<E> MakeWord(const char* prefix, const char* utf8, bool upper, Spacing spacing, Role role = Role::Number) {
     Word<E> word{};
-    AppendWord(word, prefix, utf8, upper, spacing, role);
+    if (utf8[0] == '\0') return word;
+    if (spacing == Spacing::Joined || role == Role::Conjunction) Append(word, " ", false);
+    Append(word, prefix, upper);
+    Append(word, utf8, upper);
+    if (spacing == Spacing::Legacy && role != Role::Currency) Append(word, " ", false);
     return word;
 }
 
-// The whole vocabulary of one form in one encoding, in the pieces that form's
-// spelling (below) is made from: a group of three digits is its hundreds entry,
-// its entry for the last two digits, and its group word.
+// Two words as one entry, each with its spacing.
+template <Encoding E>
+constexpr Word<E> Concatenate(Word<E> first, const Word<E>& second) {
+    if (std::size_t{first.length} + second.length > sizeof first.text) cp1253::TextTooLongForWord();
+    for (std::size_t i = 0; i < second.length; ++i) first.text[first.length++] = second.text[i];
+    return first;
+}
+
+// The words of one form in one encoding. A group of three digits is its
+// hundreds word and the word of its last two digits, in the gender the group
+// takes, then the word of its group.
 template <Encoding E>
 struct Vocabulary {
-    Word<E> rests[2][100];         // 0 to 99 by gender: "είκοσι μία"
-    Word<E> hundreds[2][10][2];    // by gender, hundreds digit, and whether two digits follow: "εκατό", "εκατόν"
-    Word<E> oneThousand;           // a thousands group of exactly 1, the whole group text
-    Word<E> groupWords[kMaxGroupIndex + 1][2];  // from index 2: for one, for more
+    struct ByGender {
+        Word<E> rests[100];       // the last two digits of a group: "είκοσι ένα"
+        Word<E> hundreds[10][2];  // by hundreds digit, and whether more digits follow: "εκατό", "εκατόν"
+        Word<E> thousand;         // a thousands group of exactly 1
+    } genders[kGenders];
+    Word<E> thousands;
+    Word<E> millions[kMaxGroupIndex + 1][2];  // from index 3: for one, for more ("δισεκατομμύρια" joined)
+    Word<E> multipliers[kMaxGroupIndex + 1];  // from kFirstMultiplierWord, the word before the million word
     Word<E> euro;
     Word<E> oneCent;
     Word<E> cents;
@@ -186,32 +226,32 @@ struct Vocabulary {
 template <Encoding E>
 constexpr Vocabulary<E> MakeVocabulary(const CaseWords& words, bool upper, Spacing spacing) {
     Vocabulary<E> v{};
-    for (int g = 0; g < 2; ++g) {
+    const auto word = [&](const char* utf8, Role role = Role::Number) { return MakeWord<E>("", utf8, upper, spacing, role); };
+    for (int g = 0; g < kGenders; ++g) {
+        auto& gender = v.genders[g];
         for (int r = 0; r < 100; ++r) {
-            if (r < 20) {
-                AppendWord(v.rests[g][r], "", words.units[g][r], upper, spacing);
-            } else {
-                AppendWord(v.rests[g][r], "", words.tens[r / 10], upper, spacing);
-                AppendWord(v.rests[g][r], "", words.units[g][r % 10], upper, spacing);
-            }
+            gender.rests[r] = r < 20 ? word(words.genders[g].units[r])
+                                     : Concatenate(word(words.tens[r / 10]), word(words.genders[g].units[r % 10]));
         }
-        for (int h = 2; h < 10; ++h) {
-            v.hundreds[g][h][0] = v.hundreds[g][h][1] = MakeWord<E>("", words.hundreds[g][h], upper, spacing);
-        }
-        v.hundreds[g][1][0] = MakeWord<E>("", words.hundred, upper, spacing);
-        v.hundreds[g][1][1] = MakeWord<E>("", words.hundredPrefix, upper, spacing);
+        for (int h = 2; h < 10; ++h) gender.hundreds[h][0] = gender.hundreds[h][1] = word(words.genders[g].hundreds[h]);
+        gender.hundreds[1][0] = word(words.hundred);
+        gender.hundreds[1][1] = word(words.hundredPrefix);
+        gender.thousand = word(words.genders[g].thousand);
     }
-    v.oneThousand = MakeWord<E>("", words.oneThousand, upper, spacing);
-    v.groupWords[2][0] = v.groupWords[2][1] = MakeWord<E>("", words.thousands, upper, spacing);
+    v.thousands = word(words.thousands);
     for (int i = 3; i <= kMaxGroupIndex; ++i) {
-        for (int n = 0; n < 2; ++n) v.groupWords[i][n] = MakeWord<E>(kMillionMultipliers[i], words.million[n], upper, spacing);
+        const bool joined = i < kFirstMultiplierWord;
+        for (int n = 0; n < 2; ++n) {
+            v.millions[i][n] = MakeWord<E>(joined ? kMillionMultipliers[i] : "", words.million[n], upper, spacing);
+        }
+        if (!joined) v.multipliers[i] = word(kMillionMultipliers[i]);
     }
-    v.euro = MakeWord<E>("", words.euro, upper, spacing, Role::Currency);
-    v.oneCent = MakeWord<E>("", words.oneCent, upper, spacing, Role::Currency);
-    v.cents = MakeWord<E>("", words.cents, upper, spacing, Role::Currency);
-    v.zero = MakeWord<E>("", words.zero, upper, spacing);
-    v.conjunction = MakeWord<E>("", words.conjunction, upper, spacing, Role::Conjunction);
-    v.minus = MakeWord<E>("", words.minus, upper, spacing);
+    v.euro = word(words.euro, Role::Currency);
+    v.oneCent = word(words.oneCent, Role::Currency);
+    v.cents = word(words.cents, Role::Currency);
+    v.zero = word(words.zero);
+    v.conjunction = word(words.conjunction, Role::Conjunction);
+    v.minus = word(words.minus);
     if (spacing == Spacing::Legacy) {
         // Latin capitals, not Greek: callers of the legacy functions have always
         // received these ASCII bytes.
@@ -226,9 +266,8 @@ constexpr Vocabulary<E> MakeVocabulary(const CaseWords& words, bool upper, Spaci
 template <Encoding E>
 inline constexpr Vocabulary<E> g_legacyWords = MakeVocabulary<E>(kNominative, true, Spacing::Legacy);
 
-// verbaSum()'s words, each form a constant of its own (every compiler bounds the
-// work of one constant expression), by [genitive][lower case]; sentence case is
-// the lower case with its first letter made a capital.
+// verbaSum()'s words, by [genitive][lower case]; sentence case is the lower case
+// with its first letter made a capital. Each form is a constant of its own.
 template <Encoding E>
 inline constexpr Vocabulary<E> g_nominativeUpper = MakeVocabulary<E>(kNominative, true, Spacing::Joined);
 template <Encoding E>
@@ -241,94 +280,6 @@ template <Encoding E>
 inline constexpr const Vocabulary<E>* g_formWords[2][2] = {
     {&g_nominativeUpper<E>, &g_nominativeLower<E>},
     {&g_genitiveUpper<E>, &g_genitiveLower<E>},
-};
-
-// The number words of one group value, whole: the hundreds and the last two
-// digits together. An entry is 32 or 64 bytes, aligned to its size, and is moved
-// whole like a word.
-template <Encoding E>
-struct alignas(E == Encoding::Cp1253 ? 32 : 64) GroupText {
-    static constexpr std::size_t kSize = E == Encoding::Cp1253 ? 32 : 64;
-    char text[kSize - 1];
-    std::uint8_t length;
-};
-static_assert(sizeof(GroupText<Encoding::Cp1253>) == 32 && sizeof(GroupText<Encoding::Utf8>) == 64);
-
-// What the composer reads for one form, made at compile time from its
-// vocabulary: the number words of every group value whole, the word after each
-// group, the cents after euros whole with the conjunction before them and their
-// word, and the words around the amount. A group is two entries whatever its
-// digits, the cents after euros one. A form's table is 70 KB in Windows-1253,
-// 140 KB in UTF-8; an amount reads a few entries of it.
-template <Encoding E>
-struct Spelling {
-    GroupText<E> groups[2][1000];                 // [a thousands group][value]: "χίλια" for one thousand
-    Word<E> after[2][kMaxGroupIndex + 1][3];      // [currency shown][group index][value none, one, more]
-    GroupText<E> centsAfterEuros[100];            // with the conjunction and the currency word: "και πέντε λεπτά"
-    Word<E> zero;
-    Word<E> euro;
-    Word<E> conjunction;
-    Word<E> minus;
-};
-
-// Appends a word to a group's text.
-template <Encoding E>
-constexpr void AppendEntry(GroupText<E>& text, const Word<E>& word) {
-    if (std::size_t{text.length} + word.length > sizeof text.text) cp1253::TextTooLongForWord();
-    for (std::size_t i = 0; i < word.length; ++i) text.text[text.length++] = word.text[i];
-}
-
-template <Encoding E>
-constexpr Spelling<E> MakeSpelling(const Vocabulary<E>& v) {
-    Spelling<E> s{};
-    for (int thousands = 0; thousands < 2; ++thousands) {
-        for (int value = 0; value < 1000; ++value) {
-            const int rest = value % 100;
-            GroupText<E>& text = s.groups[thousands][value];
-            AppendEntry(text, v.hundreds[thousands][value / 100][rest != 0 ? 1 : 0]);
-            AppendEntry(text, thousands == 1 && value == 1 ? v.oneThousand : v.rests[thousands][rest]);
-        }
-    }
-    // A group of no value has no word after it, but for the euros when higher
-    // groups came before; "χίλια" is the whole group of one thousand.
-    for (int index = 0; index <= kMaxGroupIndex; ++index) {
-        for (int count = 1; count < 3; ++count) s.after[1][index][count] = v.groupWords[index][count - 1];
-    }
-    s.after[1][0][1] = v.oneCent;
-    s.after[1][0][2] = v.cents;
-    s.after[1][1][0] = s.after[1][1][1] = s.after[1][1][2] = v.euro;
-    s.after[1][2][1] = Word<E>{};
-    for (int index = 2; index <= kMaxGroupIndex; ++index) {
-        for (int count = 0; count < 3; ++count) s.after[0][index][count] = s.after[1][index][count];
-    }
-    for (int cents = 1; cents < 100; ++cents) {
-        GroupText<E>& text = s.centsAfterEuros[cents];
-        AppendEntry(text, v.conjunction);
-        AppendEntry(text, v.rests[0][cents]);
-        AppendEntry(text, s.after[1][0][cents > 1 ? 2 : 1]);
-    }
-    s.zero = v.zero;
-    s.euro = v.euro;
-    s.conjunction = v.conjunction;
-    s.minus = v.minus;
-    return s;
-}
-
-template <Encoding E>
-inline constexpr Spelling<E> g_legacySpelling = MakeSpelling(g_legacyWords<E>);
-
-template <Encoding E>
-inline constexpr Spelling<E> g_nominativeUpperSpelling = MakeSpelling(g_nominativeUpper<E>);
-template <Encoding E>
-inline constexpr Spelling<E> g_nominativeLowerSpelling = MakeSpelling(g_nominativeLower<E>);
-template <Encoding E>
-inline constexpr Spelling<E> g_genitiveUpperSpelling = MakeSpelling(g_genitiveUpper<E>);
-template <Encoding E>
-inline constexpr Spelling<E> g_genitiveLowerSpelling = MakeSpelling(g_genitiveLower<E>);
-template <Encoding E>
-inline constexpr const Spelling<E>* g_formSpellings[2][2] = {
-    {&g_nominativeUpperSpelling<E>, &g_nominativeLowerSpelling<E>},
-    {&g_genitiveUpperSpelling<E>, &g_genitiveLowerSpelling<E>},
 };
 
 // The text given instead of words for an amount the legacy functions cannot spell.

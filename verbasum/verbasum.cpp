@@ -101,7 +101,8 @@ bool TakeAmount(zval* arg, uint32_t argNum, zval* amount, bool strict) {
     return false;
 }
 
-// verbaSum()'s work once its arguments are taken; a null option is its default.
+// verbaSum()'s work once its arguments are taken (the amount an int, a float
+// or a string, as TakeAmount() leaves it); a null option is its default.
 void ReturnSpelled(zval* return_value, zval* amount, zend_string* grammaticalCase, zend_string* letters, bool showZero,
                    bool showCurrency, zend_string* encoding) {
     verbasum::ExactAmount exact;
@@ -172,8 +173,9 @@ void ReturnSpelled(zval* return_value, zval* amount, zend_string* grammaticalCas
 // PHP 8.4 and later call a function whose arguments are all given by position,
 // at most three, through its frameless form where it has one: the same work
 // with no call frame. The arguments are the caller's own values, so one that
-// coercion would change is copied into `tmp` first, and the calling code's
-// strictness is its own frame's.
+// coercion would change is copied first (php-src's Z_FLF_PARAM_* macros do so,
+// and jump to flf_clean on an error), and the calling code's strictness is its
+// own frame's. php-src has no such macro for a float.
 
 bool FramelessDouble(zval* arg, uint32_t argNum, double* dest) {
     if (EXPECTED(Z_TYPE_P(arg) == IS_DOUBLE)) {
@@ -196,63 +198,44 @@ bool FramelessDouble(zval* arg, uint32_t argNum, double* dest) {
     return false;
 }
 
-bool FramelessBool(zval* arg, uint32_t argNum, bool* dest) {
-    if (zend_parse_arg_bool_ex(arg, dest, nullptr, false, argNum, true)) return true;
-    zend_wrong_parameter_type_error(argNum, Z_EXPECTED_BOOL, arg);
-    return false;
-}
-
-bool FramelessString(zval*& arg, zval* tmp, uint32_t argNum, zend_string** dest) {
-    if (EXPECTED(Z_TYPE_P(arg) == IS_STRING)) {
-        *dest = Z_STR_P(arg);
-        return true;
-    }
-    ZVAL_COPY(tmp, arg);
-    arg = tmp;
-    if (zend_parse_arg_str_ex(arg, dest, false, argNum, true)) return true;
-    zend_wrong_parameter_type_error(argNum, Z_EXPECTED_STRING, arg);
-    return false;
-}
-
-void FramelessAmountWords(zval* return_value, Encoding encoding, zval* amountArg, zval* showZeroArg,
-                          zval* showCurrencyArg) {
+// The legacy functions' frameless forms; a missing argument (nullptr) is its default.
+void FramelessAmountWords(zval* return_value, Encoding encoding, zval* arg1, zval* arg2, zval* arg3) {
     double amount;
     bool showZero = true;
     bool showCurrency = true;
-    if (!FramelessDouble(amountArg, 1, &amount)) return;
-    if (showZeroArg != nullptr && !FramelessBool(showZeroArg, 2, &showZero)) return;
-    if (showCurrencyArg != nullptr && !FramelessBool(showCurrencyArg, 3, &showCurrency)) return;
+    if (!FramelessDouble(arg1, 1, &amount)) return;
+    if (arg2 != nullptr) {
+        Z_FLF_PARAM_BOOL(2, showZero);
+    }
+    if (arg3 != nullptr) {
+        Z_FLF_PARAM_BOOL(3, showCurrency);
+    }
     RETURN_NEW_STR(NewAmountWords(amount, showZero, showCurrency, encoding));
+flf_clean:;
 }
 
-void FramelessSpelled(zval* return_value, zval* amountArg, zval* caseArg, zval* lettersArg) {
-    // The common call: an amount of its own types and the options as strings,
-    // which need no copies.
-    if (EXPECTED(Z_TYPE_P(amountArg) == IS_DOUBLE || Z_TYPE_P(amountArg) == IS_LONG || Z_TYPE_P(amountArg) == IS_STRING) &&
-        (caseArg == nullptr || Z_TYPE_P(caseArg) == IS_STRING) && (lettersArg == nullptr || Z_TYPE_P(lettersArg) == IS_STRING)) {
-        ReturnSpelled(return_value, amountArg, caseArg != nullptr ? Z_STR_P(caseArg) : nullptr,
-                      lettersArg != nullptr ? Z_STR_P(lettersArg) : nullptr, true, true, nullptr);
-        return;
-    }
-    zval amountTmp, caseTmp, lettersTmp;
-    ZVAL_UNDEF(&amountTmp);
-    ZVAL_UNDEF(&caseTmp);
-    ZVAL_UNDEF(&lettersTmp);
+// verbaSum()'s frameless forms, of one to three arguments.
+void FramelessSpelled(zval* return_value, zval* arg1, zval* arg2, zval* arg3) {
     zval amount;
+    zval amountTmp, caseTmp, lettersTmp;
     zend_string* grammaticalCase = nullptr;
     zend_string* letters = nullptr;
-    if (Z_TYPE_P(amountArg) == IS_OBJECT) {  // becomes its string
-        ZVAL_COPY(&amountTmp, amountArg);
-        amountArg = &amountTmp;
+    if (UNEXPECTED(Z_TYPE_P(arg1) == IS_OBJECT)) {  // becomes its string
+        ZVAL_COPY(&amountTmp, arg1);
+        arg1 = &amountTmp;
     }
-    if (TakeAmount(amountArg, 1, &amount, ZEND_FLF_ARG_USES_STRICT_TYPES()) &&
-        (caseArg == nullptr || FramelessString(caseArg, &caseTmp, 2, &grammaticalCase)) &&
-        (lettersArg == nullptr || FramelessString(lettersArg, &lettersTmp, 3, &letters))) {
-        ReturnSpelled(return_value, &amount, grammaticalCase, letters, true, true, nullptr);
+    if (!TakeAmount(arg1, 1, &amount, ZEND_FLF_ARG_USES_STRICT_TYPES())) goto flf_clean;
+    if (arg2 != nullptr) {
+        Z_FLF_PARAM_STR(2, grammaticalCase, caseTmp);
     }
-    zval_ptr_dtor(&amountTmp);
-    zval_ptr_dtor(&caseTmp);
-    zval_ptr_dtor(&lettersTmp);
+    if (arg3 != nullptr) {
+        Z_FLF_PARAM_STR(3, letters, lettersTmp);
+    }
+    ReturnSpelled(return_value, &amount, grammaticalCase, letters, true, true, nullptr);
+flf_clean:
+    if (arg1 == &amountTmp) zval_ptr_dtor(&amountTmp);
+    Z_FLF_PARAM_FREE_STR(2, caseTmp);
+    Z_FLF_PARAM_FREE_STR(3, lettersTmp);
 }
 
 ZEND_FRAMELESS_FUNCTION(verbaSum_UTF8_el, 1) { FramelessAmountWords(return_value, Encoding::Utf8, arg1, nullptr, nullptr); }
@@ -367,8 +350,11 @@ static PHP_RINIT_FUNCTION(verbaSum) {
 #define VERBASUM_RINIT nullptr
 #endif
 
-// The function rows, in the order the stub gives, come from verbasum_arginfo.h;
-// from PHP 8.4 on the same rows name the frameless forms.
+// The function rows, in the order the stub gives, come from verbasum_arginfo.h.
+// From PHP 8.4 on the same rows also name the frameless forms: written here by
+// hand, since the arginfo is generated by PHP 8.2's gen_stub.php (the oldest PHP
+// supported, whose header serves every later one), which writes no frameless
+// rows.
 #if PHP_VERSION_ID >= 80400
 static const zend_function_entry verbaSum_functions[] = {
     ZEND_FE(verbaSum_version, arginfo_verbaSum_version)

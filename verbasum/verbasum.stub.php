@@ -13,7 +13,11 @@
  * 10^42 or more in magnitude give "ΜΗ ΑΠΟΔΕΚΤΟΣ ΑΡΙΘΜΟΣ" instead of words.
  *
  * This file is both the IDE stub of the extension and the source from which
- * gen_stub.php makes verbasum_arginfo.h (scripts/gen-arginfo.sh).
+ * gen_stub.php makes verbasum_arginfo.h (scripts/gen-arginfo.sh), with PHP
+ * 8.2's gen_stub.php: the oldest PHP supported, whose header serves every later
+ * one. That gen_stub.php writes no frameless rows, so verbasum.cpp writes the
+ * function table of PHP 8.4 and later, which names the frameless forms of
+ * verbaSum(), verbaSum_UTF8_el() and verbaSum_ANSI_el(), by hand.
  *
  * @generate-function-entries
  */

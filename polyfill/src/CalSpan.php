@@ -12,6 +12,7 @@ namespace GreekPhpModules\Polyfill;
 final class CalSpan
 {
     public const VERSION = '1.0.0';
+    // Twin: CALSPAN_NO_VALID_DATES and CALSPAN_CANNOT_COMPUTE in the calSpan extension's calspan.cpp.
     private const NO_VALID_DATES = 'ΔΕΝ ΕΧΟΥΝ ΔΩΘΕΙ ΕΓΚΥΡΕΣ ΗΜΕΡΟΜΗΝΙΕΣ';
     private const CANNOT_COMPUTE = 'ΔΕΝ ΜΠΟΡΕΙ ΝΑ ΥΠΟΛΟΓΙΣΤΕΙ Η ΔΙΑΦΟΡΑ';
     private const DAYS = [31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31];
@@ -157,7 +158,8 @@ final class CalSpan
      * A zone's offset at a timestamp, as DateTimeZone::getOffset() gives it: from
      * the zone's transitions, searched, up to the last one; after it (and for
      * fixed-offset zones) the zone's one offset where it has no summer time, else
-     * ext/date's (the zone's rule).
+     * ext/date's (the zone's rule). Twin: TypeAt() in the calSpan extension's php_zone.cpp, which
+     * reads the same zone data in the module.
      *
      * @param array{list<int>, list<int>, int<0, max>, int|null} $table
      */
@@ -197,6 +199,7 @@ final class CalSpan
 
     /**
      * [year, month, day] of a count of seconds on a local clock, null when the year has no tm.
+     * Twin: CivilFromDays() in the calSpan extension's date_gap.cpp, the same steps in C++.
      *
      * @return array{int, int, int}|null
      */

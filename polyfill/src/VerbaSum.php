@@ -25,6 +25,8 @@ final class VerbaSum
     public const BAD_NUMBER = 'ΜΗ ΑΠΟΔΕΚΤΟΣ ΑΡΙΘΜΟΣ';
     private const MAX_GROUP = 14;
 
+    // Twin: the verbaSum extension's vocabulary in its greek_words.h (kNominative,
+    // kGenitive, kMillionMultipliers): the same words, in the same places.
     private const NOMINATIVE = [
         'units' => [
             ['', 'ένα', 'δύο', 'τρία', 'τέσσερα', 'πέντε', 'έξι', 'επτά', 'οκτώ', 'εννέα', 'δέκα', 'έντεκα', 'δώδεκα',
@@ -65,7 +67,8 @@ final class VerbaSum
     private const MULTIPLIERS = [3 => '', 'δισ', 'τρισ', 'τετράκις ', 'πεντάκις ', 'εξάκις ', 'επτάκις ', 'οκτάκις ',
         'εννεάκις ', 'δεκάκις ', 'ενδεκάκις ', 'δωδεκάκις '];
     // Greek capitals: without accents in upper-case text; with their accent for
-    // the first letter of sentence case.
+    // the first letter of sentence case. Twin: UpperOf() and CapitalOf() in
+    // the verbaSum extension's greek_words.h.
     private const UPPER = ['ά' => 'Α', 'έ' => 'Ε', 'ή' => 'Η', 'ί' => 'Ι', 'ό' => 'Ο', 'ύ' => 'Υ', 'ώ' => 'Ω', 'ς' => 'Σ',
         'α' => 'Α', 'β' => 'Β', 'γ' => 'Γ', 'δ' => 'Δ', 'ε' => 'Ε', 'ζ' => 'Ζ', 'η' => 'Η', 'θ' => 'Θ', 'ι' => 'Ι',
         'κ' => 'Κ', 'λ' => 'Λ', 'μ' => 'Μ', 'ν' => 'Ν', 'ξ' => 'Ξ', 'ο' => 'Ο', 'π' => 'Π', 'ρ' => 'Ρ', 'σ' => 'Σ',
@@ -129,12 +132,13 @@ final class VerbaSum
         } else {
             if (is_float($amount)) {
                 if (!is_finite($amount)) throw new \ValueError('verbaSum(): Argument #1 ($amount) must be a finite number');
-                // The common amount, whole cents below 2^44 whose decimal reads
-                // back as the float: that decimal is its shortest one (the
-                // module's reasoning), no text needed.
+                // The common amount, whole cents below 2^46 whose decimal reads
+                // back as the float: that decimal is its shortest one, no text
+                // needed. Twin: the module's kWholeCentsBound (amount_words.h),
+                // the same bound for the reason given there.
                 $magnitude = abs($amount);
                 $whole = floor($magnitude * 100.0 + 0.5);
-                if ($magnitude < 17592186044416.0 && $whole / 100.0 === $magnitude) {
+                if ($magnitude < 70368744177664.0 && $whole / 100.0 === $magnitude) {
                     $whole = (int)$whole;
                     $negative = $amount < 0;
                     $cents = $whole % 100;
@@ -343,7 +347,10 @@ final class VerbaSum
         return $table;
     }
 
-    /** UTF-8 text of ASCII and Greek letters in Windows-1253 bytes. */
+    /**
+     * UTF-8 text of ASCII and Greek letters in Windows-1253 bytes. Twin: the
+     * extensions' code page table, their cp1253.h (kHighHalf, ByteOf()).
+     */
     public static function toCp1253(string $utf8): string
     {
         /** @var array<string, string>|null $table */

@@ -23,7 +23,7 @@ if git -C "$module" rev-parse --git-dir >/dev/null 2>&1; then
 else
   files=$(cd "$module" && find . -type f -o -type l | sed 's|^\./||')
 fi
-wanted=$(grep -vE '^(tests/(unit|fuzz)/|\.github/|composer\.json$|package\.xml$)' <<<"$files" | sort)
+wanted=$(grep -vE '^(\.github/|\.gitignore$|composer\.json$|package\.xml$)' <<<"$files" | sort)
 if [ "$listed" != "$wanted" ]; then
   echo "the tarball and the module folder differ:"
   diff <(echo "$wanted") <(echo "$listed") || true

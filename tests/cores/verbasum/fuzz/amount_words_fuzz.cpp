@@ -36,10 +36,14 @@ std::set<std::string> AllowedWords(const Vocabulary<Encoding::Cp1253>& v) {
             start = end + 1;
         }
     };
-    for (const auto& gender : v.rests) for (const Word1253& word : gender) add(word);
-    for (const auto& gender : v.hundreds) for (const auto& digit : gender) for (const Word1253& word : digit) add(word);
-    for (const auto& forms : v.groupWords) for (const Word1253& word : forms) add(word);
-    for (const Word1253* word : {&v.oneThousand, &v.euro, &v.oneCent, &v.cents, &v.zero, &v.conjunction, &v.minus}) {
+    for (const auto& gender : v.genders) {
+        for (const Word1253& word : gender.rests) add(word);
+        for (const auto& digit : gender.hundreds) for (const Word1253& word : digit) add(word);
+        add(gender.thousand);
+    }
+    for (const Word1253& word : v.multipliers) add(word);
+    for (const auto& forms : v.millions) for (const Word1253& word : forms) add(word);
+    for (const Word1253* word : {&v.thousands, &v.euro, &v.oneCent, &v.cents, &v.zero, &v.conjunction, &v.minus}) {
         add(*word);
     }
     words.erase("");

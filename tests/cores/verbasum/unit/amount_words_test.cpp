@@ -117,7 +117,7 @@ TEST(GroupToWords, LongestTextLeavesRoomForAWholeEntry) {
     }
     EXPECT_EQ(longest, 51u);
     EXPECT_EQ(longestUtf8, 97u);
-    EXPECT_LE(longestUtf8 + 1 + verbasum::kLargestEntry, verbasum::kGroupWordsBufferSize);
+    EXPECT_LE(longestUtf8 + sizeof(verbasum::Word<Encoding::Utf8>), verbasum::kGroupWordsBufferSize);
 }
 
 struct AmountCase {
@@ -238,7 +238,7 @@ TEST(AmountToWords, RangeEndsJustBelowTheFifteenthGroup) {
         const std::string text = Words(amount);
         EXPECT_NE(text, kBadNumber);
         EXPECT_LE(text.size(), 357u);
-        EXPECT_LE(Words(amount, true, true, Encoding::Utf8).size() + 1 + verbasum::kLargestEntry,
+        EXPECT_LE(Words(amount, true, true, Encoding::Utf8).size() + sizeof(verbasum::Word<Encoding::Utf8>),
                   verbasum::kAmountWordsBufferSize);
         const std::string euro = ToCp1253("ΕΥΡΩ");
         EXPECT_EQ(text.substr(text.size() - euro.size()), euro);
@@ -318,6 +318,7 @@ TEST(ParseDecimal, FloatsAsTheirShortestDecimalAndIntegersWhole) {
         {1.005, "1|1"},
         {0.1 + 0.2, "|30"},  // 0.30000000000000004
         {1.2345678901234568e17, "123 456 789 012 345 680|0"},
+        {7.842501396239968e18, "7 842 501 396 239 968 000|0"},  // not its exact value, ...256
         {-0.0, "|0"},
         {5e-324, "|0"},
         {9.999999999999999e41, "999 999 999 999 999 900 000 000 000 000 000 000 000 000|0"},
@@ -336,11 +337,10 @@ TEST(ParseDecimal, FloatsAsTheirShortestDecimalAndIntegersWhole) {
 }
 
 TEST(ParseDecimal, FloatsTakeTheShortcutOnlyWhereItIsTheShortestDecimal) {
-    // Whole cents below 2^46 and every double from 2^46 to 2^53 skip the
-    // shortest-decimal text, and other doubles below 2^53 read it in fixed
-    // notation; every double gives what its shortest decimal in scientific
-    // notation gives, in and out of those ranges (ties between two nearest
-    // decimals included: the fractions of case 4 have few bits).
+    // Whole cents below 2^46 skip the shortest-decimal text, which every other
+    // double reads; every double gives what its shortest decimal in scientific
+    // notation gives, on both sides of the bound and of 2^53 (ties between two
+    // nearest decimals included: the fractions of case 4 have few bits).
     std::uint64_t state = 0x9E3779B97F4A7C15ULL;
     for (int i = 0; i < 300000; ++i) {
         Next(state);
@@ -393,7 +393,7 @@ TEST(SpellAmount, EveryFormOneComposer) {
     // The longest text fits the buffer with room for a whole entry's store.
     const std::string longest = Spell(std::string(14, '7') + std::string(28, '4') + ".44", GrammaticalCase::Genitive,
                                       Letters::Lower);
-    EXPECT_LE(longest.size() + 1 + verbasum::kLargestEntry, verbasum::kSpellBufferSize);
+    EXPECT_LE(longest.size() + sizeof(verbasum::Word<Encoding::Utf8>), verbasum::kSpellBufferSize);
 }
 
 }  // namespace

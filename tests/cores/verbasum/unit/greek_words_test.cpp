@@ -33,8 +33,8 @@ TEST(GreekWords, TeensAreTheTenAndTheUnitInOneWord) {
     const char* const kExpectedHex[] = {"c4c5cac1d4d1c9c120", "c4c5cac1d4c5d3d3c5d1c120", "c4c5cac1d0c5cdd4c520", "c4c5cac1c5cec920", "c4c5cac1c5d0d4c120", "c4c5cac1cfcad4d920", "c4c5cac1c5cdcdc5c120"};
     for (int unit = 3; unit <= 9; ++unit) {
         SCOPED_TRACE(kExpected[unit - 3]);
-        const auto& cp = kCp1253.rests[0][10 + unit];
-        const auto& utf8 = kUtf8.rests[0][10 + unit];
+        const auto& cp = kCp1253.genders[verbasum::kNeuter].rests[10 + unit];
+        const auto& utf8 = kUtf8.genders[verbasum::kNeuter].rests[10 + unit];
         EXPECT_EQ(Hex(cp.text, cp.length), kExpectedHex[unit - 3]);
         EXPECT_EQ(std::string(utf8.text, utf8.length), kExpected[unit - 3]);
     }
@@ -47,13 +47,15 @@ TEST(GreekWords, FormsFromTheLowerCaseWords) {
     const auto& genitiveUpper = *g_formWords<Encoding::Utf8>[1][0];
     const auto& genitiveLower = *g_formWords<Encoding::Utf8>[1][1];
     const auto& genitiveLower1253 = *g_formWords<Encoding::Cp1253>[1][1];
-    EXPECT_EQ(std::string(genitiveUpper.oneThousand.text, genitiveUpper.oneThousand.length), " ΧΙΛΙΩΝ");
-    EXPECT_EQ(std::string(genitiveLower.oneThousand.text, genitiveLower.oneThousand.length), " χιλίων");
-    EXPECT_EQ(std::string(genitiveUpper.rests[1][21].text, genitiveUpper.rests[1][21].length), " ΕΙΚΟΣΙ ΜΙΑΣ");
-    EXPECT_EQ(std::string(genitiveLower.groupWords[14][1].text, genitiveLower.groupWords[14][1].length),
-              " δωδεκάκις εκατομμυρίων");
+    const auto text = [](const auto& word) { return std::string(word.text, word.length); };
+    EXPECT_EQ(text(genitiveUpper.genders[verbasum::kNeuter].thousand), " ΧΙΛΙΩΝ");
+    EXPECT_EQ(text(genitiveLower.genders[verbasum::kNeuter].thousand), " χιλίων");
+    EXPECT_EQ(text(genitiveUpper.genders[verbasum::kFeminine].rests[21]), " ΕΙΚΟΣΙ ΜΙΑΣ");
+    EXPECT_EQ(text(genitiveLower.multipliers[14]) + text(genitiveLower.millions[14][1]), " δωδεκάκις εκατομμυρίων");
+    EXPECT_EQ(text(genitiveLower.millions[4][1]), " δισεκατομμυρίων");
     // " χιλίων": ί is 0xDF in Windows-1253.
-    EXPECT_EQ(Hex(genitiveLower1253.oneThousand.text, genitiveLower1253.oneThousand.length), "20f7e9ebdff9ed");
+    const auto& thousand1253 = genitiveLower1253.genders[verbasum::kNeuter].thousand;
+    EXPECT_EQ(Hex(thousand1253.text, thousand1253.length), "20f7e9ebdff9ed");
 }
 
 }  // namespace
