@@ -114,6 +114,16 @@ void PutGroup(TextWriter& out, const Vocabulary<E>& v, Gender gender, int value,
     }
 }
 
+// The groups of a whole number from the highest, each of the kind its index
+// gives, the number's own group in its gender.
+template <Encoding E>
+VERBASUM_INLINE void PutWholeGroups(TextWriter& out, const Vocabulary<E>& v, Gender gender, const ExactAmount& number) noexcept {
+    int i = number.groupCount;
+    for (; i >= 3; --i) PutMillions(out, v, number.groups[i - 1], i);
+    if (i == 2) PutThousands(out, v, gender, number.groups[1]);
+    if (i >= 1) PutNumber<E>(out, v.genders[gender], number.groups[0]);
+}
+
 // The words of a whole amount in one form; returns the length.
 template <Encoding E>
 VERBASUM_INLINE std::size_t PutAmount(char* buf, const Vocabulary<E>& v, const ExactAmount& amount, bool showZero,
@@ -128,18 +138,42 @@ VERBASUM_INLINE std::size_t PutAmount(char* buf, const Vocabulary<E>& v, const E
         return out.Finish();
     }
     if (amount.negative) out.Put(v.minus);
-    // The groups from the highest, each of the kind its index gives.
-    int i = amount.groupCount;
-    for (; i >= 3; --i) PutMillions(out, v, amount.groups[i - 1], i);
-    if (i == 2) PutThousands(out, v, kNeuter, amount.groups[1]);
-    if (i >= 1) {
-        PutNumber<E>(out, v.genders[kNeuter], amount.groups[0]);
-        if (showCurrency) out.Put(v.euro);
-    }
+    PutWholeGroups(out, v, kNeuter, amount);
+    if (amount.groupCount > 0 && showCurrency) out.Put(v.euro);
     if (amount.cents >= 1) {
         if (amount.groupCount > 0) out.Put(v.conjunction);
         PutNumber<E>(out, v.genders[kNeuter], amount.cents);
         if (showCurrency) out.Put(amount.cents == 1 ? v.oneCent : v.cents);
+    }
+    return out.Finish();
+}
+
+// A whole number in one form and gender (its cents, if any, left out).
+template <Encoding E>
+std::size_t PutCardinal(char* buf, const Vocabulary<E>& v, Gender gender, const ExactAmount& number) noexcept {
+    TextWriter out(buf);
+    if (number.groupCount == 0) {
+        out.Put(v.zero);  // never with the minus word
+    } else {
+        if (number.negative) out.Put(v.minus);
+        PutWholeGroups(out, v, gender, number);
+    }
+    return out.Finish();
+}
+
+// An ordinal from 1 to 9999: every part an ordinal, 13 to 19 the tenth and a
+// unit.
+template <Encoding E>
+std::size_t PutOrdinal(char* buf, const OrdinalVocabulary<E>& v, int value) noexcept {
+    TextWriter out(buf);
+    out.Put(v.thousands[value / 1000]);
+    out.Put(v.hundreds[value / 100 % 10]);
+    const int rest = value % 100;
+    if (rest < 13) {
+        out.Put(v.units[rest]);
+    } else {
+        out.Put(v.tens[rest / 10]);
+        out.Put(v.units[rest < 20 ? rest - 10 : rest % 10]);
     }
     return out.Finish();
 }
@@ -267,7 +301,11 @@ std::size_t AmountToWords(char* buf, double amount, bool showZero, bool showCurr
     });
 }
 
-AmountError ParseDecimal(const char* text, std::size_t length, ExactAmount* out) noexcept {
+namespace {
+
+// The decimal scanner behind ParseDecimal() and ParseWholeNumber();
+// `wholeNumber` tells whether the numeral had neither a point nor an exponent.
+AmountError ScanDecimal(const char* text, std::size_t length, ExactAmount* out, bool* wholeNumber) noexcept {
     const char* p = text;
     const char* const end = text + length;
     while (p < end && IsSpace(*p)) ++p;
@@ -299,7 +337,8 @@ AmountError ParseDecimal(const char* text, std::size_t length, ExactAmount* out)
         ++count;
         ++point;
     }
-    if (p < end && *p == '.') {
+    const bool pointGiven = p < end && *p == '.';
+    if (pointGiven) {
         for (++p; p < end && IsDigit(*p); ++p, ++placeCount) {
             anyDigit = true;
             if (placeCount < 2) places = places * 10 + static_cast<unsigned>(*p - '0');
@@ -314,6 +353,7 @@ AmountError ParseDecimal(const char* text, std::size_t length, ExactAmount* out)
     }
     if (!anyDigit) return AmountError::NotADecimal;
     bool exponentGiven = false;
+    *wholeNumber = !pointGiven;
     if (p < end && (*p == 'e' || *p == 'E')) {
         exponentGiven = true;
         ++p;
@@ -328,6 +368,7 @@ AmountError ParseDecimal(const char* text, std::size_t length, ExactAmount* out)
     }
     while (p < end && IsSpace(*p)) ++p;
     if (p != end) return AmountError::NotADecimal;
+    if (exponentGiven) *wholeNumber = false;
 
     if (!exponentGiven && wholeDigits <= 16) {
         // The plain numeral, as a DECIMAL column gives it: its cents at once.
@@ -363,6 +404,28 @@ AmountError ParseDecimal(const char* text, std::size_t length, ExactAmount* out)
     return AmountError::None;
 }
 
+// A form's text, as the composers write it (every word with a space before
+// it), in the letters asked for.
+template <Encoding E>
+Spelled Finished(char* buf, std::size_t length, Letters letters) noexcept {
+    if (length == 0) return {buf, 0};
+    if (letters == Letters::Sentence) CapitalizeFirst<E>(buf + 1);
+    return {buf + 1, length - 1};
+}
+
+}  // namespace
+
+AmountError ParseDecimal(const char* text, std::size_t length, ExactAmount* out) noexcept {
+    bool whole;
+    return ScanDecimal(text, length, out, &whole);
+}
+
+AmountError ParseWholeNumber(const char* text, std::size_t length, ExactAmount* out) noexcept {
+    bool whole;
+    const AmountError error = ScanDecimal(text, length, out, &whole);
+    return error == AmountError::None && !whole ? AmountError::NotADecimal : error;
+}
+
 AmountError ExactOfDouble(double amount, ExactAmount* out) noexcept {
     if (!std::isfinite(amount)) return AmountError::NotFinite;
     const double magnitude = std::fabs(amount);
@@ -395,15 +458,35 @@ void ExactOfInteger(std::int64_t euros, ExactAmount* out) noexcept {
 
 Spelled SpellAmount(char* buf, const ExactAmount& amount, GrammaticalCase grammaticalCase, Letters letters,
                     bool showZero, bool showCurrency, Encoding encoding) noexcept {
-    const int genitive = grammaticalCase == GrammaticalCase::Genitive ? 1 : 0;
+    const int genitive = grammaticalCase == GrammaticalCase::Genitive ? 1 : 0;  // verbaSum() has no accusative
     const int lower = letters == Letters::Upper ? 0 : 1;
-    return InEncoding(encoding, [&](auto e) -> Spelled {
+    return InEncoding(encoding, [&](auto e) {
         constexpr Encoding E = decltype(e)::value;
-        const std::size_t length = PutAmount(buf, *g_formWords<E>[genitive][lower], amount, showZero, showCurrency);
-        // Every word came with a space before it.
-        if (length == 0) return {buf, 0};
-        if (letters == Letters::Sentence) CapitalizeFirst<E>(buf + 1);
-        return {buf + 1, length - 1};
+        return Finished<E>(buf, PutAmount(buf, *g_formWords<E>[genitive][lower], amount, showZero, showCurrency), letters);
+    });
+}
+
+Spelled SpellNumber(char* buf, const ExactAmount& number, Gender gender, GrammaticalCase grammaticalCase, Letters letters,
+                    Encoding encoding) noexcept {
+    const int lower = letters == Letters::Upper ? 0 : 1;
+    return InEncoding(encoding, [&](auto e) {
+        constexpr Encoding E = decltype(e)::value;
+        const Vocabulary<E>& words = *g_formWords<E>[static_cast<int>(grammaticalCase)][lower];
+        return Finished<E>(buf, PutCardinal(buf, words, gender, number), letters);
+    });
+}
+
+Spelled SpellOrdinal(char* buf, int number, Gender gender, GrammaticalCase grammaticalCase, Letters letters,
+                     Encoding encoding) noexcept {
+    if (number < kMinOrdinal || number > kMaxOrdinal) {
+        buf[0] = '\0';
+        return {buf, 0};
+    }
+    const int lower = letters == Letters::Upper ? 0 : 1;
+    return InEncoding(encoding, [&](auto e) {
+        constexpr Encoding E = decltype(e)::value;
+        const OrdinalVocabulary<E>& words = *g_ordinalWords<E>[gender][static_cast<int>(grammaticalCase)][lower];
+        return Finished<E>(buf, PutOrdinal(buf, words, number), letters);
     });
 }
 

@@ -76,7 +76,8 @@ AmountError ExactOfDouble(double amount, ExactAmount* out) noexcept;
 // Whole euros, every int64 value included.
 void ExactOfInteger(std::int64_t euros, ExactAmount* out) noexcept;
 
-enum class GrammaticalCase { Nominative, Genitive };
+// In the order of the tables (CaseIndex).
+enum class GrammaticalCase { Nominative, Genitive, Accusative };
 enum class Letters { Upper, Lower, Sentence };
 
 struct Spelled {
@@ -85,8 +86,29 @@ struct Spelled {
 };
 
 // The words of an amount in a form, separated by single spaces, written into
-// `buf` (kSpellBufferSize bytes).
+// `buf` (kSpellBufferSize bytes). The nominative or the genitive.
 Spelled SpellAmount(char* buf, const ExactAmount& amount, GrammaticalCase grammaticalCase, Letters letters,
                     bool showZero, bool showCurrency, Encoding encoding) noexcept;
+
+// A whole number as ParseDecimal() reads it, but digits only: optional
+// surrounding whitespace, an optional sign and digits, nothing else
+// (NotADecimal); OutOfRange from 10^42 in magnitude.
+AmountError ParseWholeNumber(const char* text, std::size_t length, ExactAmount* out) noexcept;
+
+// A cardinal, the whole euros of `number` as a number: its own group agrees with
+// `gender` and every group with `grammaticalCase` (the thousands with
+// "χιλιάδες", feminine, the millions and up with "εκατομμύριο", neuter). Zero is
+// "μηδέν", a negative number starts with "μείον". Into `buf`
+// (kSpellBufferSize bytes).
+Spelled SpellNumber(char* buf, const ExactAmount& number, Gender gender, GrammaticalCase grammaticalCase, Letters letters,
+                    Encoding encoding) noexcept;
+
+// An ordinal from kMinOrdinal to kMaxOrdinal, every part declined as an
+// -ος/-η/-ο adjective; the empty text outside that range. Into `buf`
+// (kSpellBufferSize bytes).
+inline constexpr int kMinOrdinal = 1;
+inline constexpr int kMaxOrdinal = 9999;
+Spelled SpellOrdinal(char* buf, int number, Gender gender, GrammaticalCase grammaticalCase, Letters letters,
+                     Encoding encoding) noexcept;
 
 }  // namespace verbasum

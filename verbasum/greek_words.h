@@ -111,6 +111,21 @@ inline constexpr CaseWords kGenitive = {
     "ευρώ", "λεπτού", "λεπτών", "μηδενός", "και", "μείον",
 };
 
+// The accusative differs from the nominative in the masculine only.
+inline constexpr CaseWords kAccusative = {
+    {
+        {{"", "έναν", "δύο", "τρεις", "τέσσερις", VERBASUM_SHARED_UNITS, "δεκατρείς", "δεκατέσσερις", VERBASUM_SHARED_TEENS},
+         {"", "", "διακόσιους", "τριακόσιους", "τετρακόσιους", "πεντακόσιους", "εξακόσιους", "επτακόσιους", "οκτακόσιους",
+          "εννιακόσιους"},
+         "χίλιους"},
+        kNominative.genders[kFeminine],
+        kNominative.genders[kNeuter],
+    },
+    VERBASUM_TENS,
+    "εκατό", "εκατόν", "χιλιάδες", {"εκατομμύριο", "εκατομμύρια"},
+    "ευρώ", "λεπτό", "λεπτά", "μηδέν", "και", "μείον",
+};
+
 #undef VERBASUM_SHARED_UNITS
 #undef VERBASUM_SHARED_TEENS
 #undef VERBASUM_TENS
@@ -266,8 +281,9 @@ constexpr Vocabulary<E> MakeVocabulary(const CaseWords& words, bool upper, Spaci
 template <Encoding E>
 inline constexpr Vocabulary<E> g_legacyWords = MakeVocabulary<E>(kNominative, true, Spacing::Legacy);
 
-// verbaSum()'s words, by [genitive][lower case]; sentence case is the lower case
-// with its first letter made a capital. Each form is a constant of its own.
+// The words of verbaSum(), verbaNumber() and the cardinals, by [case][lower
+// case], the cases in the order of kCases; sentence case is the lower case with
+// its first letter made a capital. Each form is a constant of its own.
 template <Encoding E>
 inline constexpr Vocabulary<E> g_nominativeUpper = MakeVocabulary<E>(kNominative, true, Spacing::Joined);
 template <Encoding E>
@@ -277,10 +293,105 @@ inline constexpr Vocabulary<E> g_genitiveUpper = MakeVocabulary<E>(kGenitive, tr
 template <Encoding E>
 inline constexpr Vocabulary<E> g_genitiveLower = MakeVocabulary<E>(kGenitive, false, Spacing::Joined);
 template <Encoding E>
-inline constexpr const Vocabulary<E>* g_formWords[2][2] = {
+inline constexpr Vocabulary<E> g_accusativeUpper = MakeVocabulary<E>(kAccusative, true, Spacing::Joined);
+template <Encoding E>
+inline constexpr Vocabulary<E> g_accusativeLower = MakeVocabulary<E>(kAccusative, false, Spacing::Joined);
+template <Encoding E>
+inline constexpr const Vocabulary<E>* g_formWords[3][2] = {
     {&g_nominativeUpper<E>, &g_nominativeLower<E>},
     {&g_genitiveUpper<E>, &g_genitiveLower<E>},
+    {&g_accusativeUpper<E>, &g_accusativeLower<E>},
 };
+
+// The ordinals, each word in its masculine nominative; every part of a number
+// is an ordinal ("εικοστός πρώτος"), 13 to 19 the tenth and a unit ("δέκατος
+// τρίτος"). Twin: the polyfill's VerbaSum::ORDINALS.
+struct OrdinalWords {
+    const char* units[13];     // 1 to 12
+    const char* tens[10];      // by tens digit, from 1 ("δέκατος" before a unit, in 13 to 19)
+    const char* hundreds[10];  // by hundreds digit, from 1
+    const char* thousands[10];  // by thousands digit, from 1
+};
+
+inline constexpr OrdinalWords kOrdinals = {
+    {"", "πρώτος", "δεύτερος", "τρίτος", "τέταρτος", "πέμπτος", "έκτος", "έβδομος", "όγδοος", "ένατος", "δέκατος",
+     "ενδέκατος", "δωδέκατος"},
+    {"", "δέκατος", "εικοστός", "τριακοστός", "τεσσαρακοστός", "πεντηκοστός", "εξηκοστός", "εβδομηκοστός",
+     "ογδοηκοστός", "ενενηκοστός"},
+    {"", "εκατοστός", "διακοσιοστός", "τριακοσιοστός", "τετρακοσιοστός", "πεντακοσιοστός", "εξακοσιοστός",
+     "επτακοσιοστός", "οκτακοσιοστός", "εννιακοσιοστός"},
+    {"", "χιλιοστός", "δισχιλιοστός", "τρισχιλιοστός", "τετρακισχιλιοστός", "πεντακισχιλιοστός", "εξακισχιλιοστός",
+     "επτακισχιλιοστός", "οκτακισχιλιοστός", "εννεακισχιλιοστός"},
+};
+
+// The cases in the order the tables take them.
+enum CaseIndex { kNominativeCase, kGenitiveCase, kAccusativeCase, kCases };
+
+// An ordinal declined as an -ος/-η/-ο adjective, from its masculine nominative:
+// its stem keeps the accent it has there, and a stem in -οστ- ("εικοστός") gives
+// the accent to the ending. By [gender][case]: masculine -ος/-ου/-ο, feminine
+// -η/-ης/-η, neuter -ο/-ου/-ο (nominative, genitive, accusative).
+inline constexpr const char* kOrdinalEndings[2][kGenders][kCases] = {
+    {{"ος", "ου", "ο"}, {"η", "ης", "η"}, {"ο", "ου", "ο"}},
+    {{"ός", "ού", "ό"}, {"ή", "ής", "ή"}, {"ό", "ού", "ό"}},
+};
+
+template <Encoding E>
+constexpr Word<E> MakeOrdinal(const char* masculine, Gender gender, CaseIndex grammaticalCase, bool upper) {
+    Word<E> word{};
+    if (masculine[0] == '\0') return word;
+    // The stem is the word but its last two letters, "ος" or "ός".
+    std::size_t letters = 0;
+    for (std::size_t i = 0; masculine[i] != '\0'; ++letters) cp1253::NextCodePoint(masculine, i);
+    Append(word, " ", false);
+    bool accentedEnding = false;
+    std::size_t i = 0;
+    for (std::size_t n = 0; n + 2 < letters; ++n) {
+        const char32_t c = cp1253::NextCodePoint(masculine, i);
+        std::size_t length = word.length;
+        AppendCodePoint<E>(word.text, sizeof word.text, length, upper ? UpperOf(c) : c);
+        word.length = static_cast<std::uint8_t>(length);
+    }
+    accentedEnding = cp1253::NextCodePoint(masculine, i) == 0x3CC;  // ό
+    Append(word, kOrdinalEndings[accentedEnding ? 1 : 0][gender][grammaticalCase], upper);
+    return word;
+}
+
+// The words of the ordinals in one gender, case and letter case, in one encoding.
+template <Encoding E>
+struct OrdinalVocabulary {
+    Word<E> units[13];
+    Word<E> tens[10];
+    Word<E> hundreds[10];
+    Word<E> thousands[10];
+};
+
+template <Encoding E>
+constexpr OrdinalVocabulary<E> MakeOrdinalVocabulary(Gender gender, CaseIndex grammaticalCase, bool upper) {
+    OrdinalVocabulary<E> v{};
+    for (int u = 0; u < 13; ++u) v.units[u] = MakeOrdinal<E>(kOrdinals.units[u], gender, grammaticalCase, upper);
+    for (int d = 0; d < 10; ++d) {
+        v.tens[d] = MakeOrdinal<E>(kOrdinals.tens[d], gender, grammaticalCase, upper);
+        v.hundreds[d] = MakeOrdinal<E>(kOrdinals.hundreds[d], gender, grammaticalCase, upper);
+        v.thousands[d] = MakeOrdinal<E>(kOrdinals.thousands[d], gender, grammaticalCase, upper);
+    }
+    return v;
+}
+
+// verbaOrdinal()'s words by [gender][case][lower case]; sentence case is the
+// lower case with its first letter made a capital.
+template <Encoding E, Gender G, CaseIndex C, bool kUpper>
+inline constexpr OrdinalVocabulary<E> g_ordinal = MakeOrdinalVocabulary<E>(G, C, kUpper);
+
+#define VERBASUM_ORDINAL_CASES(G, C) {&g_ordinal<E, G, C, true>, &g_ordinal<E, G, C, false>}
+#define VERBASUM_ORDINAL_GENDER(G)                                                                   \
+    {VERBASUM_ORDINAL_CASES(G, kNominativeCase), VERBASUM_ORDINAL_CASES(G, kGenitiveCase),             \
+     VERBASUM_ORDINAL_CASES(G, kAccusativeCase)}
+template <Encoding E>
+inline constexpr const OrdinalVocabulary<E>* g_ordinalWords[kGenders][kCases][2] = {
+    VERBASUM_ORDINAL_GENDER(kMasculine), VERBASUM_ORDINAL_GENDER(kFeminine), VERBASUM_ORDINAL_GENDER(kNeuter)};
+#undef VERBASUM_ORDINAL_GENDER
+#undef VERBASUM_ORDINAL_CASES
 
 // The text given instead of words for an amount the legacy functions cannot spell.
 inline constexpr char kBadNumberUtf8[] = "ΜΗ ΑΠΟΔΕΚΤΟΣ ΑΡΙΘΜΟΣ";

@@ -1,6 +1,7 @@
 // The PHP face of verbaSum: module descriptor, function table, phpinfo section,
-// verbaSum() with its forms and exact amounts, and the two legacy functions that
-// return an amount in words from a float. The words themselves come from
+// verbaSum() with its forms and exact amounts, the two legacy functions that
+// return an amount in words from a float, and verbaNumber() and verbaOrdinal()
+// for whole numbers. The words themselves come from
 // amount_words.cpp, which knows nothing of PHP.
 #ifdef HAVE_CONFIG_H
 #include "config.h"  // phpize's configure results
@@ -15,6 +16,8 @@ extern "C" {
 
 #include "php_verbasum.h"
 #include "verbasum_arginfo.h"
+
+#include <cmath>
 
 #include "amount_words.h"
 
@@ -63,42 +66,202 @@ zend_string* StringOfObject(zval* arg, uint32_t argNum) {
 #endif
 }
 
-// verbaSum()'s amount, int|float|string, taken as PHP takes such a parameter of
-// an internal function: in coercive mode null is 0 with a deprecation, a bool is
-// an int and an object with __toString() its string; anything else, and under
-// strict_types (`strict`, the calling code's) anything but the three, is a
-// TypeError.
-bool TakeAmount(zval* arg, uint32_t argNum, zval* amount, bool strict) {
+// A parameter of scalar types: verbaSum()'s amount (int|float|string), and
+// verbaNumber()'s and verbaOrdinal()'s number (int|string).
+struct ScalarParam {
+    const char* name;
+    const char* types;  // as PHP names the union in its messages
+    bool takesFloat;
+};
+constexpr ScalarParam kAmount = {"amount", "string|int|float", true};
+constexpr ScalarParam kNumber = {"number", "string|int", false};
+
+// A scalar parameter taken as PHP takes one of an internal function: in
+// coercive mode null is 0 with a deprecation, a bool is an int, an object with
+// __toString() its string, and (for int|string) a float stays a float for the
+// caller to take as a whole number or refuse; anything else, and under
+// strict_types (`strict`, the calling code's) anything but the types named, is
+// a TypeError. `value` is then an int, a float or a string.
+bool TakeScalar(zval* arg, uint32_t argNum, const ScalarParam& param, zval* value, bool strict) {
     switch (Z_TYPE_P(arg)) {
         case IS_LONG:
-        case IS_DOUBLE:
         case IS_STRING:
-            ZVAL_COPY_VALUE(amount, arg);
+            ZVAL_COPY_VALUE(value, arg);
             return true;
+        case IS_DOUBLE:
+            if (param.takesFloat || !strict) {
+                ZVAL_COPY_VALUE(value, arg);
+                return true;
+            }
+            break;
         default:
             break;
     }
     if (!strict) {
         if (Z_TYPE_P(arg) == IS_NULL) {
-            zend_error(E_DEPRECATED, "%s(): Passing null to parameter #%u ($amount) of type string|int|float is deprecated",
-                       ZSTR_VAL(get_active_function_or_method_name()), argNum);
-            ZVAL_LONG(amount, 0);
+            zend_error(E_DEPRECATED, "%s(): Passing null to parameter #%u ($%s) of type %s is deprecated",
+                       ZSTR_VAL(get_active_function_or_method_name()), argNum, param.name, param.types);
+            ZVAL_LONG(value, 0);
             return !EG(exception);
         }
         if (Z_TYPE_P(arg) == IS_TRUE || Z_TYPE_P(arg) == IS_FALSE) {
-            ZVAL_LONG(amount, Z_TYPE_P(arg) == IS_TRUE);
+            ZVAL_LONG(value, Z_TYPE_P(arg) == IS_TRUE);
             return true;
         }
         if (Z_TYPE_P(arg) == IS_OBJECT) {
             if (zend_string* text = StringOfObject(arg, argNum)) {
-                ZVAL_STR(amount, text);
+                ZVAL_STR(value, text);
                 return true;
             }
         }
         if (EG(exception)) return false;
     }
-    zend_argument_type_error(argNum, "must be of type string|int|float, %s given", ValueName(arg));
+    zend_argument_type_error(argNum, "must be of type %s, %s given", param.types, ValueName(arg));
     return false;
+}
+
+bool TakeAmount(zval* arg, uint32_t argNum, zval* amount, bool strict) {
+    return TakeScalar(arg, argNum, kAmount, amount, strict);
+}
+
+// The options of verbaSum(), verbaNumber() and verbaOrdinal(): a null option
+// keeps the default the caller set; any other value not one of the option's
+// is a ValueError naming its parameter (false).
+bool TakeCase(zend_string* name, uint32_t argNum, bool accusative, verbasum::GrammaticalCase* out) {
+    if (name == nullptr || zend_string_equals_literal(name, "nominative")) {
+        if (name != nullptr) *out = verbasum::GrammaticalCase::Nominative;
+    } else if (zend_string_equals_literal(name, "genitive")) {
+        *out = verbasum::GrammaticalCase::Genitive;
+    } else if (accusative && zend_string_equals_literal(name, "accusative")) {
+        *out = verbasum::GrammaticalCase::Accusative;
+    } else {
+        zend_argument_value_error(argNum, accusative ? "must be \"nominative\", \"genitive\" or \"accusative\""
+                                                     : "must be \"nominative\" or \"genitive\"");
+        return false;
+    }
+    return true;
+}
+
+bool TakeLetters(zend_string* name, uint32_t argNum, verbasum::Letters* out) {
+    if (name == nullptr) return true;
+    if (zend_string_equals_literal(name, "upper")) {
+        *out = verbasum::Letters::Upper;
+    } else if (zend_string_equals_literal(name, "lower")) {
+        *out = verbasum::Letters::Lower;
+    } else if (zend_string_equals_literal(name, "sentence")) {
+        *out = verbasum::Letters::Sentence;
+    } else {
+        zend_argument_value_error(argNum, "must be \"upper\", \"lower\" or \"sentence\"");
+        return false;
+    }
+    return true;
+}
+
+// The names as the documentation spells them are compared first, byte for
+// byte; a name in other letter case is then compared without case.
+bool TakeEncoding(zend_string* name, uint32_t argNum, Encoding* out) {
+    if (name == nullptr || zend_string_equals_literal(name, "UTF-8")) {
+        if (name != nullptr) *out = Encoding::Utf8;
+    } else if (zend_string_equals_literal(name, "Windows-1253") || zend_string_equals_literal_ci(name, "Windows-1253") ||
+               zend_string_equals_literal_ci(name, "CP1253")) {
+        *out = Encoding::Cp1253;
+    } else if (zend_string_equals_literal_ci(name, "UTF-8")) {
+        *out = Encoding::Utf8;
+    } else {
+        zend_argument_value_error(argNum, "must be \"UTF-8\" or \"Windows-1253\"");
+        return false;
+    }
+    return true;
+}
+
+bool TakeGender(zend_string* name, uint32_t argNum, verbasum::Gender* out) {
+    if (name == nullptr) return true;
+    if (zend_string_equals_literal(name, "masculine")) {
+        *out = verbasum::kMasculine;
+    } else if (zend_string_equals_literal(name, "feminine")) {
+        *out = verbasum::kFeminine;
+    } else if (zend_string_equals_literal(name, "neuter")) {
+        *out = verbasum::kNeuter;
+    } else {
+        zend_argument_value_error(argNum, "must be \"masculine\", \"feminine\" or \"neuter\"");
+        return false;
+    }
+    return true;
+}
+
+// verbaNumber() and verbaOrdinal(): the number, then its options.
+void ReturnNumber(bool ordinal, INTERNAL_FUNCTION_PARAMETERS) {
+    zval* numberArg;
+    zval value;
+    zend_string* gender = nullptr;
+    zend_string* grammaticalCase = nullptr;
+    zend_string* letters = nullptr;
+    zend_string* encoding = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 5)
+        Z_PARAM_ZVAL(numberArg)
+        // The number's type is checked in its turn, before the parameters after it.
+        if (UNEXPECTED(!TakeScalar(numberArg, 1, kNumber, &value, ZEND_ARG_USES_STRICT_TYPES()))) {
+            _error_code = ZPP_ERROR_FAILURE;
+            break;
+        }
+        Z_PARAM_OPTIONAL
+        Z_PARAM_STR(gender)
+        Z_PARAM_STR(grammaticalCase)
+        Z_PARAM_STR(letters)
+        Z_PARAM_STR(encoding)
+    ZEND_PARSE_PARAMETERS_END();
+
+    // A float is a whole number only as an int (PHP's own coercion of an
+    // internal function's int|string parameter would drop its fraction; a
+    // userland one, as here, would take it as its text, which is no whole
+    // number).
+    verbasum::ExactAmount number;
+    verbasum::AmountError error = verbasum::AmountError::None;
+    switch (Z_TYPE(value)) {
+        case IS_LONG:
+            verbasum::ExactOfInteger(Z_LVAL(value), &number);
+            break;
+        case IS_DOUBLE:
+            if (ZEND_DOUBLE_FITS_LONG(Z_DVAL(value)) && Z_DVAL(value) == std::trunc(Z_DVAL(value))) {
+                verbasum::ExactOfInteger(static_cast<zend_long>(Z_DVAL(value)), &number);
+            } else {
+                error = verbasum::AmountError::NotADecimal;
+            }
+            break;
+        default:
+            error = verbasum::ParseWholeNumber(Z_STRVAL(value), Z_STRLEN(value), &number);
+            break;
+    }
+    if (error == verbasum::AmountError::NotADecimal) {
+        zend_argument_value_error(1, "must be a whole number");
+        RETURN_THROWS();
+    }
+    int ordinalValue = 0;
+    if (ordinal) {
+        if (error == verbasum::AmountError::None && !number.negative && number.groupCount <= 2) {
+            ordinalValue = (number.groupCount == 2 ? number.groups[1] * 1000 : 0) + (number.groupCount > 0 ? number.groups[0] : 0);
+        }
+        if (ordinalValue < verbasum::kMinOrdinal || ordinalValue > verbasum::kMaxOrdinal) {
+            zend_argument_value_error(1, "must be between 1 and 9999");
+            RETURN_THROWS();
+        }
+    } else if (error == verbasum::AmountError::OutOfRange) {
+        zend_argument_value_error(1, "must be less than 10^42 in magnitude");
+        RETURN_THROWS();
+    }
+
+    verbasum::Gender agreement = ordinal ? verbasum::kMasculine : verbasum::kNeuter;
+    auto form = verbasum::GrammaticalCase::Nominative;
+    auto how = verbasum::Letters::Lower;
+    auto bytes = Encoding::Utf8;
+    if (!TakeGender(gender, 2, &agreement) || !TakeCase(grammaticalCase, 3, true, &form) || !TakeLetters(letters, 4, &how) ||
+        !TakeEncoding(encoding, 5, &bytes)) {
+        RETURN_THROWS();
+    }
+    char text[verbasum::kSpellBufferSize];
+    const verbasum::Spelled words = ordinal ? verbasum::SpellOrdinal(text, ordinalValue, agreement, form, how, bytes)
+                                            : verbasum::SpellNumber(text, number, agreement, form, how, bytes);
+    RETURN_STRINGL(words.text, words.length);
 }
 
 // verbaSum()'s work once its arguments are taken (the amount an int, a float
@@ -133,35 +296,10 @@ void ReturnSpelled(zval* return_value, zval* amount, zend_string* grammaticalCas
     }
 
     auto form = verbasum::GrammaticalCase::Nominative;
-    if (grammaticalCase != nullptr && !zend_string_equals_literal(grammaticalCase, "nominative")) {
-        if (!zend_string_equals_literal(grammaticalCase, "genitive")) {
-            zend_argument_value_error(2, "must be \"nominative\" or \"genitive\"");
-            RETURN_THROWS();
-        }
-        form = verbasum::GrammaticalCase::Genitive;
-    }
     auto how = verbasum::Letters::Upper;
-    if (letters != nullptr && !zend_string_equals_literal(letters, "upper")) {
-        if (zend_string_equals_literal(letters, "lower")) {
-            how = verbasum::Letters::Lower;
-        } else if (zend_string_equals_literal(letters, "sentence")) {
-            how = verbasum::Letters::Sentence;
-        } else {
-            zend_argument_value_error(3, "must be \"upper\", \"lower\" or \"sentence\"");
-            RETURN_THROWS();
-        }
-    }
-    // The names as the documentation spells them are compared first, byte for
-    // byte; a name in other letter case is then compared without case.
     auto bytes = Encoding::Utf8;
-    if (encoding != nullptr && !zend_string_equals_literal(encoding, "UTF-8")) {
-        if (zend_string_equals_literal(encoding, "Windows-1253") || zend_string_equals_literal_ci(encoding, "Windows-1253") ||
-            zend_string_equals_literal_ci(encoding, "CP1253")) {
-            bytes = Encoding::Cp1253;
-        } else if (!zend_string_equals_literal_ci(encoding, "UTF-8")) {
-            zend_argument_value_error(6, "must be \"UTF-8\" or \"Windows-1253\"");
-            RETURN_THROWS();
-        }
+    if (!TakeCase(grammaticalCase, 2, false, &form) || !TakeLetters(letters, 3, &how) || !TakeEncoding(encoding, 6, &bytes)) {
+        RETURN_THROWS();
     }
 
     char text[verbasum::kSpellBufferSize];
@@ -290,6 +428,14 @@ PHP_FUNCTION(verbaSum) {
     ReturnSpelled(return_value, &amount, grammaticalCase, letters, showZero, showCurrency, encoding);
 }
 
+// verbaNumber(int|string $number, string $gender = 'neuter', string $case = 'nominative',
+//             string $letters = 'lower', string $encoding = 'UTF-8'): string
+PHP_FUNCTION(verbaNumber) { ReturnNumber(false, INTERNAL_FUNCTION_PARAM_PASSTHRU); }
+
+// verbaOrdinal(int|string $number, string $gender = 'masculine', string $case = 'nominative',
+//              string $letters = 'lower', string $encoding = 'UTF-8'): string
+PHP_FUNCTION(verbaOrdinal) { ReturnNumber(true, INTERNAL_FUNCTION_PARAM_PASSTHRU); }
+
 PHP_FUNCTION(verbaSum_version) {
     // Takes no arguments and, as it always has, ignores any it is given.
     RETURN_STRINGL(PHP_VERBASUM_VERSION, sizeof(PHP_VERBASUM_VERSION) - 1);
@@ -361,6 +507,8 @@ static const zend_function_entry verbaSum_functions[] = {
     ZEND_FRAMELESS_FE(verbaSum_UTF8_el, arginfo_verbaSum_UTF8_el, 0, kFrameless_verbaSum_UTF8_el, nullptr)
     ZEND_FRAMELESS_FE(verbaSum_ANSI_el, arginfo_verbaSum_ANSI_el, 0, kFrameless_verbaSum_ANSI_el, nullptr)
     ZEND_FRAMELESS_FE(verbaSum, arginfo_verbaSum, 0, kFrameless_verbaSum, nullptr)
+    ZEND_FE(verbaNumber, arginfo_verbaNumber)
+    ZEND_FE(verbaOrdinal, arginfo_verbaOrdinal)
     ZEND_FE_END
 };
 static_assert(sizeof verbaSum_functions == sizeof ext_functions, "a row for each function of the stub");

@@ -82,3 +82,48 @@ function verbaSum_ANSI_el(float $amount, bool $showZero = true, bool $showCurren
  */
 function verbaSum(int|float|string $amount, string $case = 'nominative', string $letters = 'upper',
                   bool $showZero = true, bool $showCurrency = true, string $encoding = 'UTF-8'): string {}
+
+/**
+ * A whole number in Greek words, in the gender and case it agrees with:
+ * "τριών ετών" (verbaNumber(3, 'neuter', 'genitive')), "δύο χιλιάδες είκοσι
+ * έξι" (2026). Its own group agrees with the gender and case asked, a
+ * thousands group with "χιλιάδες" (feminine), a group of millions and up with
+ * "εκατομμύριο" (neuter), each in the case asked. Zero is "μηδέν" (genitive
+ * "μηδενός"); a negative number starts with "μείον".
+ *
+ * @param int|string $number An int, or a decimal string of a whole number
+ *        with an optional sign and the whitespace PHP allows around a numeric
+ *        string (" 12 ", "+7", "007"), read exactly; below 10^42 in magnitude.
+ * @param string $gender "masculine", "feminine" or "neuter".
+ * @param string $case "nominative", "genitive" or "accusative".
+ * @param string $letters "upper", "lower" or "sentence", as for verbaSum().
+ * @param string $encoding "UTF-8" or "Windows-1253" (also "CP1253"), in any
+ *        letter case.
+ * @return string The words in that encoding, separated by single spaces.
+ * @throws ValueError When the number is not a whole number (a fraction, an
+ *         exponent, no digits) or is 10^42 or more in magnitude; when an
+ *         option is none of its values.
+ * @throws TypeError When an argument is of the wrong type.
+ */
+function verbaNumber(int|string $number, string $gender = 'neuter', string $case = 'nominative',
+                     string $letters = 'lower', string $encoding = 'UTF-8'): string {}
+
+/**
+ * An ordinal from 1 to 9999 in Greek words, every part an ordinal declined as
+ * an -ος/-η/-ο adjective: "εικοστή πέμπτη" (verbaOrdinal(25, 'feminine',
+ * 'accusative')), "δισχιλιοστό εικοστό έκτο" (2026, neuter).
+ *
+ * @param int|string $number An int, or a decimal string of a whole number, as
+ *        for verbaNumber(); from 1 to 9999.
+ * @param string $gender "masculine", "feminine" or "neuter".
+ * @param string $case "nominative", "genitive" or "accusative".
+ * @param string $letters "upper", "lower" or "sentence", as for verbaSum().
+ * @param string $encoding "UTF-8" or "Windows-1253" (also "CP1253"), in any
+ *        letter case.
+ * @return string The words in that encoding, separated by single spaces.
+ * @throws ValueError When the number is not a whole number from 1 to 9999;
+ *         when an option is none of its values.
+ * @throws TypeError When an argument is of the wrong type.
+ */
+function verbaOrdinal(int|string $number, string $gender = 'masculine', string $case = 'nominative',
+                      string $letters = 'lower', string $encoding = 'UTF-8'): string {}

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 47e744422b40843bfb42cb569523ab0f89d5a791 */
+ * Stub hash: 63ae629eeb4f9bc06c8d9f3f4e73e23cb2b9b000 */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_verbaSum_version, 0, 0, IS_STRING, 0)
 	ZEND_ARG_VARIADIC_TYPE_INFO(0, ignored, IS_MIXED, 0)
@@ -22,11 +22,29 @@ ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_verbaSum, 0, 1, IS_STRING, 0)
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, encoding, IS_STRING, 0, "\'UTF-8\'")
 ZEND_END_ARG_INFO()
 
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_verbaNumber, 0, 1, IS_STRING, 0)
+	ZEND_ARG_TYPE_MASK(0, number, MAY_BE_LONG|MAY_BE_STRING, NULL)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, gender, IS_STRING, 0, "\'neuter\'")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, case, IS_STRING, 0, "\'nominative\'")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, letters, IS_STRING, 0, "\'lower\'")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, encoding, IS_STRING, 0, "\'UTF-8\'")
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_verbaOrdinal, 0, 1, IS_STRING, 0)
+	ZEND_ARG_TYPE_MASK(0, number, MAY_BE_LONG|MAY_BE_STRING, NULL)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, gender, IS_STRING, 0, "\'masculine\'")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, case, IS_STRING, 0, "\'nominative\'")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, letters, IS_STRING, 0, "\'lower\'")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, encoding, IS_STRING, 0, "\'UTF-8\'")
+ZEND_END_ARG_INFO()
+
 
 ZEND_FUNCTION(verbaSum_version);
 ZEND_FUNCTION(verbaSum_UTF8_el);
 ZEND_FUNCTION(verbaSum_ANSI_el);
 ZEND_FUNCTION(verbaSum);
+ZEND_FUNCTION(verbaNumber);
+ZEND_FUNCTION(verbaOrdinal);
 
 
 static const zend_function_entry ext_functions[] = {
@@ -34,5 +52,7 @@ static const zend_function_entry ext_functions[] = {
 	ZEND_FE(verbaSum_UTF8_el, arginfo_verbaSum_UTF8_el)
 	ZEND_FE(verbaSum_ANSI_el, arginfo_verbaSum_ANSI_el)
 	ZEND_FE(verbaSum, arginfo_verbaSum)
+	ZEND_FE(verbaNumber, arginfo_verbaNumber)
+	ZEND_FE(verbaOrdinal, arginfo_verbaOrdinal)
 	ZEND_FE_END
 };

@@ -19,7 +19,7 @@ foreach (['verbaSum_UTF8_el', 'verbaSum_ANSI_el'] as $name) {
 --EXPECT--
 bool(true)
 string(5) "1.1.3"
-array(4) {
+array(6) {
   [0]=>
   string(16) "verbaSum_version"
   [1]=>
@@ -28,6 +28,10 @@ array(4) {
   string(16) "verbaSum_ANSI_el"
   [3]=>
   string(8) "verbaSum"
+  [4]=>
+  string(11) "verbaNumber"
+  [5]=>
+  string(12) "verbaOrdinal"
 }
 string(5) "1.1.3"
 string(5) "1.1.3"
