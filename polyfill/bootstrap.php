@@ -87,3 +87,19 @@ if (!function_exists('verbaSum')) {
         return VerbaSum::spell($amount, $case, $letters, $showZero, $showCurrency, $encoding);
     }
 }
+if (!function_exists('verbaNumber')) {
+    function verbaNumber(int|string $number, string $gender = 'neuter', string $case = 'nominative',
+                         string $letters = 'lower', string $encoding = 'UTF-8'): string
+    {
+        if (func_num_args() > 5) throw Arguments::tooMany(__FUNCTION__, 1, 5, func_num_args());
+        return VerbaSum::number($number, $gender, $case, $letters, $encoding);
+    }
+}
+if (!function_exists('verbaOrdinal')) {
+    function verbaOrdinal(int|string $number, string $gender = 'masculine', string $case = 'nominative',
+                          string $letters = 'lower', string $encoding = 'UTF-8'): string
+    {
+        if (func_num_args() > 5) throw Arguments::tooMany(__FUNCTION__, 1, 5, func_num_args());
+        return VerbaSum::ordinal($number, $gender, $case, $letters, $encoding);
+    }
+}

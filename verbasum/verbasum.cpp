@@ -17,8 +17,6 @@ extern "C" {
 #include "php_verbasum.h"
 #include "verbasum_arginfo.h"
 
-#include <cmath>
-
 #include "amount_words.h"
 
 namespace {
@@ -66,62 +64,42 @@ zend_string* StringOfObject(zval* arg, uint32_t argNum) {
 #endif
 }
 
-// A parameter of scalar types: verbaSum()'s amount (int|float|string), and
-// verbaNumber()'s and verbaOrdinal()'s number (int|string).
-struct ScalarParam {
-    const char* name;
-    const char* types;  // as PHP names the union in its messages
-    bool takesFloat;
-};
-constexpr ScalarParam kAmount = {"amount", "string|int|float", true};
-constexpr ScalarParam kNumber = {"number", "string|int", false};
-
-// A scalar parameter taken as PHP takes one of an internal function: in
-// coercive mode null is 0 with a deprecation, a bool is an int, an object with
-// __toString() its string, and (for int|string) a float stays a float for the
-// caller to take as a whole number or refuse; anything else, and under
-// strict_types (`strict`, the calling code's) anything but the types named, is
-// a TypeError. `value` is then an int, a float or a string.
-bool TakeScalar(zval* arg, uint32_t argNum, const ScalarParam& param, zval* value, bool strict) {
+// verbaSum()'s amount, int|float|string, taken as PHP takes such a parameter of
+// an internal function: in coercive mode null is 0 with a deprecation, a bool is
+// an int and an object with __toString() its string; anything else, and under
+// strict_types (`strict`, the calling code's) anything but the three, is a
+// TypeError.
+bool TakeAmount(zval* arg, uint32_t argNum, zval* amount, bool strict) {
     switch (Z_TYPE_P(arg)) {
         case IS_LONG:
-        case IS_STRING:
-            ZVAL_COPY_VALUE(value, arg);
-            return true;
         case IS_DOUBLE:
-            if (param.takesFloat || !strict) {
-                ZVAL_COPY_VALUE(value, arg);
-                return true;
-            }
-            break;
+        case IS_STRING:
+            ZVAL_COPY_VALUE(amount, arg);
+            return true;
         default:
             break;
     }
     if (!strict) {
         if (Z_TYPE_P(arg) == IS_NULL) {
-            zend_error(E_DEPRECATED, "%s(): Passing null to parameter #%u ($%s) of type %s is deprecated",
-                       ZSTR_VAL(get_active_function_or_method_name()), argNum, param.name, param.types);
-            ZVAL_LONG(value, 0);
+            zend_error(E_DEPRECATED, "%s(): Passing null to parameter #%u ($amount) of type string|int|float is deprecated",
+                       ZSTR_VAL(get_active_function_or_method_name()), argNum);
+            ZVAL_LONG(amount, 0);
             return !EG(exception);
         }
         if (Z_TYPE_P(arg) == IS_TRUE || Z_TYPE_P(arg) == IS_FALSE) {
-            ZVAL_LONG(value, Z_TYPE_P(arg) == IS_TRUE);
+            ZVAL_LONG(amount, Z_TYPE_P(arg) == IS_TRUE);
             return true;
         }
         if (Z_TYPE_P(arg) == IS_OBJECT) {
             if (zend_string* text = StringOfObject(arg, argNum)) {
-                ZVAL_STR(value, text);
+                ZVAL_STR(amount, text);
                 return true;
             }
         }
         if (EG(exception)) return false;
     }
-    zend_argument_type_error(argNum, "must be of type %s, %s given", param.types, ValueName(arg));
+    zend_argument_type_error(argNum, "must be of type string|int|float, %s given", ValueName(arg));
     return false;
-}
-
-bool TakeAmount(zval* arg, uint32_t argNum, zval* amount, bool strict) {
-    return TakeScalar(arg, argNum, kAmount, amount, strict);
 }
 
 // The options of verbaSum(), verbaNumber() and verbaOrdinal(): a null option
@@ -191,19 +169,14 @@ bool TakeGender(zend_string* name, uint32_t argNum, verbasum::Gender* out) {
 
 // verbaNumber() and verbaOrdinal(): the number, then its options.
 void ReturnNumber(bool ordinal, INTERNAL_FUNCTION_PARAMETERS) {
-    zval* numberArg;
-    zval value;
+    zend_string* numberText = nullptr;
+    zend_long numberValue = 0;
     zend_string* gender = nullptr;
     zend_string* grammaticalCase = nullptr;
     zend_string* letters = nullptr;
     zend_string* encoding = nullptr;
     ZEND_PARSE_PARAMETERS_START(1, 5)
-        Z_PARAM_ZVAL(numberArg)
-        // The number's type is checked in its turn, before the parameters after it.
-        if (UNEXPECTED(!TakeScalar(numberArg, 1, kNumber, &value, ZEND_ARG_USES_STRICT_TYPES()))) {
-            _error_code = ZPP_ERROR_FAILURE;
-            break;
-        }
+        Z_PARAM_STR_OR_LONG(numberText, numberValue)
         Z_PARAM_OPTIONAL
         Z_PARAM_STR(gender)
         Z_PARAM_STR(grammaticalCase)
@@ -211,26 +184,14 @@ void ReturnNumber(bool ordinal, INTERNAL_FUNCTION_PARAMETERS) {
         Z_PARAM_STR(encoding)
     ZEND_PARSE_PARAMETERS_END();
 
-    // A float is a whole number only as an int (PHP's own coercion of an
-    // internal function's int|string parameter would drop its fraction; a
-    // userland one, as here, would take it as its text, which is no whole
-    // number).
+    // PHP takes the number as an int|string parameter: a float with a fraction
+    // is its int, with PHP's deprecation, as for any such parameter.
     verbasum::ExactAmount number;
     verbasum::AmountError error = verbasum::AmountError::None;
-    switch (Z_TYPE(value)) {
-        case IS_LONG:
-            verbasum::ExactOfInteger(Z_LVAL(value), &number);
-            break;
-        case IS_DOUBLE:
-            if (ZEND_DOUBLE_FITS_LONG(Z_DVAL(value)) && Z_DVAL(value) == std::trunc(Z_DVAL(value))) {
-                verbasum::ExactOfInteger(static_cast<zend_long>(Z_DVAL(value)), &number);
-            } else {
-                error = verbasum::AmountError::NotADecimal;
-            }
-            break;
-        default:
-            error = verbasum::ParseWholeNumber(Z_STRVAL(value), Z_STRLEN(value), &number);
-            break;
+    if (numberText != nullptr) {
+        error = verbasum::ParseWholeNumber(ZSTR_VAL(numberText), ZSTR_LEN(numberText), &number);
+    } else {
+        verbasum::ExactOfInteger(numberValue, &number);
     }
     if (error == verbasum::AmountError::NotADecimal) {
         zend_argument_value_error(1, "must be a whole number");

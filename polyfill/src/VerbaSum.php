@@ -10,12 +10,12 @@
 namespace GreekPhpModules\Polyfill;
 
 /**
- * @phpstan-type CaseWords array{units: array{list<string>, list<string>}, tens: list<string>,
- *     hundreds: array{list<string>, list<string>}, hundred: string, hundredPrefix: string, oneThousand: string,
- *     thousands: string, million: array{string, string}, euro: string, oneCent: string, cents: string, zero: string,
- *     conjunction: string, minus: string}
+ * @phpstan-type CaseWords array{units: array{list<string>, list<string>, list<string>}, tens: list<string>,
+ *     hundreds: array{list<string>, list<string>, list<string>}, hundred: string, hundredPrefix: string,
+ *     thousand: array{string, string, string}, thousands: string, million: array{string, string}, euro: string,
+ *     oneCent: string, cents: string, zero: string, conjunction: string, minus: string}
  * @phpstan-type Words array{units: array<int, list<string>>, hundreds: array<int, list<string>>, tens: list<string>,
- *     hundred: string, hundredPrefix: string, oneThousand: string, thousands: string, zero: string, minus: string,
+ *     hundred: string, hundredPrefix: string, thousand: list<string>, thousands: string, zero: string, minus: string,
  *     euro: string, oneCent: string, cents: string, conjunction: string, millions: array<int, array{string, string}>}
  * @phpstan-type Groups list<array{int, int}>
  */
@@ -33,14 +33,18 @@ final class VerbaSum
                 'δεκατρία', 'δεκατέσσερα', 'δεκαπέντε', 'δεκαέξι', 'δεκαεπτά', 'δεκαοκτώ', 'δεκαεννέα'],
             ['', 'μία', 'δύο', 'τρεις', 'τέσσερις', 'πέντε', 'έξι', 'επτά', 'οκτώ', 'εννέα', 'δέκα', 'έντεκα', 'δώδεκα',
                 'δεκατρείς', 'δεκατέσσερις', 'δεκαπέντε', 'δεκαέξι', 'δεκαεπτά', 'δεκαοκτώ', 'δεκαεννέα'],
+            ['', 'ένας', 'δύο', 'τρεις', 'τέσσερις', 'πέντε', 'έξι', 'επτά', 'οκτώ', 'εννέα', 'δέκα', 'έντεκα', 'δώδεκα',
+                'δεκατρείς', 'δεκατέσσερις', 'δεκαπέντε', 'δεκαέξι', 'δεκαεπτά', 'δεκαοκτώ', 'δεκαεννέα'],
         ],
         'tens' => ['', '', 'είκοσι', 'τριάντα', 'σαράντα', 'πενήντα', 'εξήντα', 'εβδομήντα', 'ογδόντα', 'ενενήντα'],
         'hundreds' => [
             ['', '', 'διακόσια', 'τριακόσια', 'τετρακόσια', 'πεντακόσια', 'εξακόσια', 'επτακόσια', 'οκτακόσια', 'εννιακόσια'],
             ['', '', 'διακόσιες', 'τριακόσιες', 'τετρακόσιες', 'πεντακόσιες', 'εξακόσιες', 'επτακόσιες', 'οκτακόσιες',
                 'εννιακόσιες'],
+            ['', '', 'διακόσιοι', 'τριακόσιοι', 'τετρακόσιοι', 'πεντακόσιοι', 'εξακόσιοι', 'επτακόσιοι', 'οκτακόσιοι',
+                'εννιακόσιοι'],
         ],
-        'hundred' => 'εκατό', 'hundredPrefix' => 'εκατόν', 'oneThousand' => 'χίλια', 'thousands' => 'χιλιάδες',
+        'hundred' => 'εκατό', 'hundredPrefix' => 'εκατόν', 'thousand' => ['χίλια', 'χίλιες', 'χίλιοι'], 'thousands' => 'χιλιάδες',
         'million' => ['εκατομμύριο', 'εκατομμύρια'],
         'euro' => 'ευρώ', 'oneCent' => 'λεπτό', 'cents' => 'λεπτά', 'zero' => 'μηδέν', 'conjunction' => 'και', 'minus' => 'μείον',
     ];
@@ -50,6 +54,8 @@ final class VerbaSum
                 'δεκατριών', 'δεκατεσσάρων', 'δεκαπέντε', 'δεκαέξι', 'δεκαεπτά', 'δεκαοκτώ', 'δεκαεννέα'],
             ['', 'μίας', 'δύο', 'τριών', 'τεσσάρων', 'πέντε', 'έξι', 'επτά', 'οκτώ', 'εννέα', 'δέκα', 'έντεκα', 'δώδεκα',
                 'δεκατριών', 'δεκατεσσάρων', 'δεκαπέντε', 'δεκαέξι', 'δεκαεπτά', 'δεκαοκτώ', 'δεκαεννέα'],
+            ['', 'ενός', 'δύο', 'τριών', 'τεσσάρων', 'πέντε', 'έξι', 'επτά', 'οκτώ', 'εννέα', 'δέκα', 'έντεκα', 'δώδεκα',
+                'δεκατριών', 'δεκατεσσάρων', 'δεκαπέντε', 'δεκαέξι', 'δεκαεπτά', 'δεκαοκτώ', 'δεκαεννέα'],
         ],
         'tens' => ['', '', 'είκοσι', 'τριάντα', 'σαράντα', 'πενήντα', 'εξήντα', 'εβδομήντα', 'ογδόντα', 'ενενήντα'],
         'hundreds' => [
@@ -57,11 +63,54 @@ final class VerbaSum
                 'εννιακοσίων'],
             ['', '', 'διακοσίων', 'τριακοσίων', 'τετρακοσίων', 'πεντακοσίων', 'εξακοσίων', 'επτακοσίων', 'οκτακοσίων',
                 'εννιακοσίων'],
+            ['', '', 'διακοσίων', 'τριακοσίων', 'τετρακοσίων', 'πεντακοσίων', 'εξακοσίων', 'επτακοσίων', 'οκτακοσίων',
+                'εννιακοσίων'],
         ],
-        'hundred' => 'εκατό', 'hundredPrefix' => 'εκατόν', 'oneThousand' => 'χιλίων', 'thousands' => 'χιλιάδων',
+        'hundred' => 'εκατό', 'hundredPrefix' => 'εκατόν', 'thousand' => ['χιλίων', 'χιλίων', 'χιλίων'], 'thousands' => 'χιλιάδων',
         'million' => ['εκατομμυρίου', 'εκατομμυρίων'],
         'euro' => 'ευρώ', 'oneCent' => 'λεπτού', 'cents' => 'λεπτών', 'zero' => 'μηδενός', 'conjunction' => 'και', 'minus' => 'μείον',
     ];
+    // The accusative differs from the nominative in the masculine only.
+    private const ACCUSATIVE = [
+        'units' => [
+            self::NOMINATIVE['units'][0],
+            self::NOMINATIVE['units'][1],
+            ['', 'έναν', 'δύο', 'τρεις', 'τέσσερις', 'πέντε', 'έξι', 'επτά', 'οκτώ', 'εννέα', 'δέκα', 'έντεκα', 'δώδεκα',
+                'δεκατρείς', 'δεκατέσσερις', 'δεκαπέντε', 'δεκαέξι', 'δεκαεπτά', 'δεκαοκτώ', 'δεκαεννέα'],
+        ],
+        'tens' => self::NOMINATIVE['tens'],
+        'hundreds' => [
+            self::NOMINATIVE['hundreds'][0],
+            self::NOMINATIVE['hundreds'][1],
+            ['', '', 'διακόσιους', 'τριακόσιους', 'τετρακόσιους', 'πεντακόσιους', 'εξακόσιους', 'επτακόσιους', 'οκτακόσιους',
+                'εννιακόσιους'],
+        ],
+        'hundred' => 'εκατό', 'hundredPrefix' => 'εκατόν', 'thousand' => ['χίλια', 'χίλιες', 'χίλιους'], 'thousands' => 'χιλιάδες',
+        'million' => ['εκατομμύριο', 'εκατομμύρια'],
+        'euro' => 'ευρώ', 'oneCent' => 'λεπτό', 'cents' => 'λεπτά', 'zero' => 'μηδέν', 'conjunction' => 'και', 'minus' => 'μείον',
+    ];
+    // The ordinals, each word in its masculine nominative, by digit; declined as
+    // -ος/-η/-ο adjectives, the accent on the ending for the stems in -οστ-.
+    // Twin: kOrdinals and kOrdinalEndings in the verbaSum extension's
+    // greek_words.h.
+    private const ORDINALS = [
+        'units' => ['', 'πρώτος', 'δεύτερος', 'τρίτος', 'τέταρτος', 'πέμπτος', 'έκτος', 'έβδομος', 'όγδοος', 'ένατος',
+            'δέκατος', 'ενδέκατος', 'δωδέκατος'],
+        'tens' => ['', 'δέκατος', 'εικοστός', 'τριακοστός', 'τεσσαρακοστός', 'πεντηκοστός', 'εξηκοστός', 'εβδομηκοστός',
+            'ογδοηκοστός', 'ενενηκοστός'],
+        'hundreds' => ['', 'εκατοστός', 'διακοσιοστός', 'τριακοσιοστός', 'τετρακοσιοστός', 'πεντακοσιοστός',
+            'εξακοσιοστός', 'επτακοσιοστός', 'οκτακοσιοστός', 'εννιακοσιοστός'],
+        'thousands' => ['', 'χιλιοστός', 'δισχιλιοστός', 'τρισχιλιοστός', 'τετρακισχιλιοστός', 'πεντακισχιλιοστός',
+            'εξακισχιλιοστός', 'επτακισχιλιοστός', 'οκτακισχιλιοστός', 'εννεακισχιλιοστός'],
+    ];
+    // By gender (neuter, feminine, masculine, as the tables above) and case.
+    private const ORDINAL_ENDINGS = [
+        [['nominative' => 'ο', 'genitive' => 'ου', 'accusative' => 'ο'], ['nominative' => 'η', 'genitive' => 'ης', 'accusative' => 'η'],
+            ['nominative' => 'ος', 'genitive' => 'ου', 'accusative' => 'ο']],
+        [['nominative' => 'ό', 'genitive' => 'ού', 'accusative' => 'ό'], ['nominative' => 'ή', 'genitive' => 'ής', 'accusative' => 'ή'],
+            ['nominative' => 'ός', 'genitive' => 'ού', 'accusative' => 'ό']],
+    ];
+    private const GENDERS = ['neuter' => 0, 'feminine' => 1, 'masculine' => 2];
     // The million word's multiplier by group index: joined to it for 10^9 and
     // 10^12, a word of its own from 10^15 on.
     private const MULTIPLIERS = [3 => '', 'δισ', 'τρισ', 'τετράκις ', 'πεντάκις ', 'εξάκις ', 'επτάκις ', 'οκτάκις ',
@@ -79,6 +128,8 @@ final class VerbaSum
     private static array $vocabularies = [];
     /** @var array<int, array<string, string>> the capitals of sentence case, by encoding (1: Windows-1253) */
     private static array $capitals = [];
+    /** @var array<string, array<string, list<string>>> the ordinals' vocabularies made so far */
+    private static array $ordinals = [];
 
     /** verbaSum_UTF8_el or, with `$cp1253`, verbaSum_ANSI_el: the legacy form from the module's float arithmetic. */
     public static function legacy(float $amount, bool $showZero, bool $showCurrency, bool $cp1253): string
@@ -155,26 +206,143 @@ final class VerbaSum
             'genitive' => true,
             default => throw new \ValueError('verbaSum(): Argument #2 ($case) must be "nominative" or "genitive"'),
         };
-        $upper = match ($letters) {
+        $upper = self::upper('verbaSum', 3, $letters);
+        $cp1253 = self::cp1253('verbaSum', 6, $encoding);
+        $words = self::words($genitive ? 'genitive' : 'nominative', $upper, $cp1253);
+        return self::finished(self::compose($words, $negative, $groups, $cents, $showZero, $showCurrency), $letters, $cp1253);
+    }
+
+    /** verbaNumber(): a whole number in the gender and case it agrees with. */
+    public static function number(int|string $number, string $gender, string $case, string $letters, string $encoding): string
+    {
+        $digits = self::wholeDigits('verbaNumber', $number);
+        if (strlen($digits) > 42) throw new \ValueError('verbaNumber(): Argument #1 ($number) must be less than 10^42 in magnitude');
+        $own = self::gender('verbaNumber', $gender);
+        $case = self::grammaticalCase('verbaNumber', $case);
+        $upper = self::upper('verbaNumber', 4, $letters);
+        $cp1253 = self::cp1253('verbaNumber', 5, $encoding);
+        $w = self::words($case, $upper, $cp1253);
+        if ($digits === '0') return self::finished($w['zero'], $letters, $cp1253);  // never with the minus word
+        $text = is_string($number) ? (ltrim($number, " \t\n\r\v\f")[0] === '-' ? $w['minus'] : '') : ($number < 0 ? $w['minus'] : '');
+        $groups = self::groupsOf($digits);
+        for ($i = count($groups) - 1; $i >= 0; $i--) $text .= self::group($w, $groups[$i][0], $groups[$i][1], false, $own);
+        return self::finished($text, $letters, $cp1253);
+    }
+
+    /** verbaOrdinal(): every part an ordinal, declined in the gender and case asked. */
+    public static function ordinal(int|string $number, string $gender, string $case, string $letters, string $encoding): string
+    {
+        $digits = self::wholeDigits('verbaOrdinal', $number);
+        $negative = is_string($number) ? ltrim($number, " \t\n\r\v\f")[0] === '-' : $number < 0;
+        if ($negative || strlen($digits) > 4 || $digits === '0') {
+            throw new \ValueError('verbaOrdinal(): Argument #1 ($number) must be between 1 and 9999');
+        }
+        $own = self::gender('verbaOrdinal', $gender);
+        $case = self::grammaticalCase('verbaOrdinal', $case);
+        $upper = self::upper('verbaOrdinal', 4, $letters);
+        $cp1253 = self::cp1253('verbaOrdinal', 5, $encoding);
+        $w = self::$ordinals["$own$case$upper$cp1253"] ??= self::ordinalWords($own, $case, $upper, $cp1253);
+        $value = (int)$digits;
+        $rest = $value % 100;
+        $text = $w['thousands'][intdiv($value, 1000)] . $w['hundreds'][intdiv($value, 100) % 10]
+            . ($rest < 13 ? $w['units'][$rest] : $w['tens'][intdiv($rest, 10)] . $w['units'][$rest < 20 ? $rest - 10 : $rest % 10]);
+        return self::finished($text, $letters, $cp1253);
+    }
+
+    /** The digits of a whole number, without sign or leading zeros ("0" for zero); a ValueError for anything else. */
+    private static function wholeDigits(string $function, int|string $number): string
+    {
+        if (is_int($number)) return ltrim((string)$number, '-');
+        if (!preg_match('/^[ \t\n\r\v\f]*[+-]?([0-9]+)[ \t\n\r\v\f]*$/D', $number, $m)) {
+            throw new \ValueError("$function(): Argument #1 (\$number) must be a whole number");
+        }
+        $digits = ltrim($m[1], '0');
+        return $digits === '' ? '0' : $digits;
+    }
+
+    /** @return 0|1|2 */
+    private static function gender(string $function, string $gender): int
+    {
+        return self::GENDERS[$gender]
+            ?? throw new \ValueError("$function(): Argument #2 (\$gender) must be \"masculine\", \"feminine\" or \"neuter\"");
+    }
+
+    /** @return 'nominative'|'genitive'|'accusative' */
+    private static function grammaticalCase(string $function, string $case): string
+    {
+        return match ($case) {
+            'nominative', 'genitive', 'accusative' => $case,
+            default => throw new \ValueError("$function(): Argument #3 (\$case) must be \"nominative\", \"genitive\" or \"accusative\""),
+        };
+    }
+
+    /** Whether the letters asked for are capitals; a ValueError naming the parameter for none of its values. */
+    private static function upper(string $function, int $argument, string $letters): bool
+    {
+        return match ($letters) {
             'upper' => true,
             'lower', 'sentence' => false,
-            default => throw new \ValueError('verbaSum(): Argument #3 ($letters) must be "upper", "lower" or "sentence"'),
+            default => throw new \ValueError("$function(): Argument #$argument (\$letters) must be \"upper\", \"lower\" or \"sentence\""),
         };
-        $cp1253 = match (strtolower($encoding)) {
+    }
+
+    /** Whether the encoding asked for is Windows-1253; a ValueError naming the parameter for none of its names. */
+    private static function cp1253(string $function, int $argument, string $encoding): bool
+    {
+        return match (strtolower($encoding)) {
             'utf-8' => false,
             'windows-1253', 'cp1253' => true,
-            default => throw new \ValueError('verbaSum(): Argument #6 ($encoding) must be "UTF-8" or "Windows-1253"'),
+            default => throw new \ValueError("$function(): Argument #$argument (\$encoding) must be \"UTF-8\" or \"Windows-1253\""),
         };
-        $key = ($genitive ? 'g' : 'n') . ($upper ? 'u' : 'l') . ($cp1253 ? '1253' : '');
-        $words = self::$vocabularies[$key] ??= self::vocabulary($genitive ? self::GENITIVE : self::NOMINATIVE, $upper, false, $cp1253);
-        // Every word came with a space before it.
-        $text = substr(self::compose($words, $negative, $groups, $cents, $showZero, $showCurrency), 1);
+    }
+
+    /**
+     * A case's words in one letter case and encoding, made once per process.
+     *
+     * @param 'nominative'|'genitive'|'accusative' $case
+     * @return Words
+     */
+    private static function words(string $case, bool $upper, bool $cp1253): array
+    {
+        return self::$vocabularies[$case . ($upper ? 'u' : 'l') . ($cp1253 ? '1253' : '')] ??= self::vocabulary(
+            match ($case) { 'nominative' => self::NOMINATIVE, 'genitive' => self::GENITIVE, 'accusative' => self::ACCUSATIVE },
+            $upper, false, $cp1253);
+    }
+
+    /** A text as the composers write it (every word with a space before it), in the letters asked for. */
+    private static function finished(string $text, string $letters, bool $cp1253): string
+    {
+        $text = substr($text, 1);
         if ($letters === 'sentence' && $text !== '') {
             $capitals = self::$capitals[(int)$cp1253] ??= self::capitals($cp1253);
             $width = $cp1253 ? 1 : 2;
             $text = $capitals[substr($text, 0, $width)] . substr($text, $width);
         }
         return $text;
+    }
+
+    /**
+     * The ordinals in one gender, case, letter case and encoding: each word
+     * from its masculine nominative, its stem (but the last two letters, "ος"
+     * or "ός") and the ending of the gender and case, accented where "ός" was.
+     *
+     * @param 0|1|2 $gender
+     * @param 'nominative'|'genitive'|'accusative' $case
+     * @return array<string, list<string>>
+     */
+    private static function ordinalWords(int $gender, string $case, bool $upper, bool $cp1253): array
+    {
+        $w = [];
+        foreach (self::ORDINALS as $table => $words) {
+            $w[$table] = array_map(static function (string $word) use ($gender, $case, $upper, $cp1253): string {
+                if ($word === '') return '';
+                $accented = substr($word, -4, 2) === 'ό';
+                $word = ' ' . substr($word, 0, -4) . self::ORDINAL_ENDINGS[$accented ? 1 : 0][$gender][$case];
+                if ($upper) $word = strtr($word, self::UPPER);
+                return $cp1253 ? self::toCp1253($word) : $word;
+            }, $words);
+        }
+        return $w;
     }
 
     /**
@@ -274,10 +442,17 @@ final class VerbaSum
      *
      * @param Words $w
      */
-    private static function group(array $w, int $value, int $groupIndex, bool $showCurrency): string
+    private static function group(array $w, int $value, int $groupIndex, bool $showCurrency, int $ownGender = 0): string
     {
-        if ($groupIndex === 2 && $value === 1) return $w['oneThousand'];
-        $gender = $groupIndex === 2 ? 1 : 0;  // "χιλιάδες" is feminine
+        // One thousand is "χίλια" alone, in the number's own gender; a thousands
+        // group is feminine ("χιλιάδες"), a group of millions and up neuter, the
+        // number's own group and the cents in its gender (neuter for money).
+        if ($groupIndex === 2 && $value === 1) return $w['thousand'][$ownGender];
+        $gender = match (true) {
+            $groupIndex === 2 => 1,
+            $groupIndex >= 3 => 0,
+            default => $ownGender,
+        };
         $text = match (true) {
             $value === 100 => $w['hundred'],
             $value >= 200 => $w['hundreds'][$gender][intdiv($value, 100)],
@@ -321,7 +496,8 @@ final class VerbaSum
             foreach ($case[$table] as $gender => $words) $w[$table][$gender] = array_map($make, $words);
         }
         $w['tens'] = array_map($make, $case['tens']);
-        foreach (['hundred', 'hundredPrefix', 'oneThousand', 'thousands', 'zero', 'minus'] as $word) $w[$word] = $make($case[$word]);
+        $w['thousand'] = array_map($make, $case['thousand']);
+        foreach (['hundred', 'hundredPrefix', 'thousands', 'zero', 'minus'] as $word) $w[$word] = $make($case[$word]);
         foreach (['euro', 'oneCent', 'cents'] as $word) $w[$word] = $make($case[$word], 'currency');
         $w['conjunction'] = $make($case['conjunction'], 'conjunction');
         foreach (self::MULTIPLIERS as $index => $multiplier) {

@@ -56,7 +56,8 @@ verbaNumber("0x1A")
 verbaNumber("1_000")
   ValueError: verbaNumber(): Argument #1 ($number) must be a whole number
 verbaNumber(1.5)
-  ValueError: verbaNumber(): Argument #1 ($number) must be a whole number
+  E_DEPRECATED: Implicit conversion from float 1.5 to int loses precision
+  => 'ένα'
 verbaNumber("1000000000000000000000000000000000000000000")
   ValueError: verbaNumber(): Argument #1 ($number) must be less than 10^42 in magnitude
 verbaNumber("-1000000000000000000000000000000000000000000")
@@ -103,7 +104,8 @@ verbaOrdinal("0x1A")
 verbaOrdinal("1_000")
   ValueError: verbaOrdinal(): Argument #1 ($number) must be a whole number
 verbaOrdinal(1.5)
-  ValueError: verbaOrdinal(): Argument #1 ($number) must be a whole number
+  E_DEPRECATED: Implicit conversion from float 1.5 to int loses precision
+  => 'πρώτος'
 verbaOrdinal("1000000000000000000000000000000000000000000")
   ValueError: verbaOrdinal(): Argument #1 ($number) must be between 1 and 9999
 verbaOrdinal("-1000000000000000000000000000000000000000000")
