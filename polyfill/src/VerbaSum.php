@@ -241,7 +241,7 @@ final class VerbaSum
         $case = self::grammaticalCase('verbaOrdinal', $case);
         $upper = self::upper('verbaOrdinal', 4, $letters);
         $cp1253 = self::cp1253('verbaOrdinal', 5, $encoding);
-        $w = self::$ordinals["$own$case$upper$cp1253"] ??= self::ordinalWords($own, $case, $upper, $cp1253);
+        $w = self::$ordinals[$own . $case . ($upper ? 'u' : 'l') . ($cp1253 ? '1253' : '')] ??= self::ordinalWords($own, $case, $upper, $cp1253);
         $value = (int)$digits;
         $rest = $value % 100;
         $text = $w['thousands'][intdiv($value, 1000)] . $w['hundreds'][intdiv($value, 100) % 10]

@@ -65,8 +65,22 @@ function exactAmount(): mixed {
         6 => [null, true, false, [], NAN, INF, -INF, 1.005, -0.0, 1.2345678901234568E+17][mt_rand(0, 9)],
     };
 }
+// verbaNumber()'s and verbaOrdinal()'s numbers: whole numbers of every size as
+// ints and strings, and what is none.
+function wholeNumber(): mixed {
+    $digits = fn(int $n) => (string)mt_rand(1, 9) . implode('', array_map(fn() => mt_rand(0, 9), range(2, max(2, $n))));
+    return match (mt_rand(0, 6)) {
+        0 => mt_rand(0, 10 ** mt_rand(0, 4)),
+        1 => mt_rand(-(10 ** 12), 10 ** 12),
+        2 => mt_rand(PHP_INT_MIN, PHP_INT_MAX),
+        3 => ['', '', '-', '+', ' ', "\t"][mt_rand(0, 5)] . str_repeat('0', mt_rand(0, 1)) . $digits(mt_rand(1, 43)) . ['', ' ', "\n"][mt_rand(0, 2)],
+        4 => (string)mt_rand(1, 9999),
+        5 => ['1.5', '1.0', '1e3', '', ' ', 'abc', '-0', '0', '0x1A', '1_000', '10000', '9999', '-1', str_repeat('9', 42)][mt_rand(0, 13)],
+        6 => [null, true, false, 1.5, 2.0, -0.0, NAN, []][mt_rand(0, 7)],
+    };
+}
 for ($i = 0; $i < (int)$count; $i++) {
-    $kind = $i % 5;
+    $kind = $i % 6;
     if ($kind < 2) {
         // The process's zone: fixed offsets over the whole range; zones with
         // summer time from 1902 to 2037, where the C library's zone files and
@@ -96,6 +110,15 @@ for ($i = 0; $i < (int)$count; $i++) {
         // Too many arguments (with no wrong type among them: the polyfill reports that first).
         if (count($args) === 6 && (is_int($a) || is_float($a) || is_string($a)) && mt_rand(0, 10) === 0) $args[] = null;
         show('verbaSum(' . implode(', ', array_map(fn($v) => var_export($v, true), $args)) . ')', fn() => verbaSum(...$args));
+    } elseif ($kind === 5) {
+        $f = mt_rand(0, 1) ? 'verbaNumber' : 'verbaOrdinal';
+        $args = [$f === 'verbaOrdinal' && mt_rand(0, 1) ? mt_rand(0, 10001) : wholeNumber()];
+        foreach ([['masculine', 'feminine', 'neuter', 'male'], ['nominative', 'genitive', 'accusative', 'dative'],
+                  ['upper', 'lower', 'sentence', 'title'], ['UTF-8', 'utf-8', 'Windows-1253', 'cp1253', 'latin1']] as $options) {
+            if (mt_rand(0, 4) === 0) break;
+            $args[] = $options[mt_rand(0, 10) === 0 ? count($options) - 1 : mt_rand(0, count($options) - 2)];
+        }
+        show("$f(" . implode(', ', array_map(fn($v) => var_export($v, true), $args)) . ')', fn() => $f(...$args));
     } else {
         $a = amount();
         $z = mt_rand(0, 5) === 0 ? amount() : (bool)mt_rand(0, 1);
