@@ -34,6 +34,17 @@ for ($i = 0; $i < 300; $i++) {
 $amountStrings = array_map(fn($a) => number_format($a, 2, '.', ''), $amounts);
 $amountInts = array_map(fn($a) => (int)$a, $amounts);
 $formatter = class_exists('NumberFormatter') ? new NumberFormatter('el', NumberFormatter::SPELLOUT) : null;
+// Whole numbers below 10,000, as contracts, deeds and forms write them, for the
+// cardinals and ordinals, beside intl's matching rule sets.
+$numbers = array_map(fn($i) => mt_rand(1, 10 ** (1 + $i % 4) - 1), range(0, 299));
+$ruleSet = function (string $name) {
+    if (!class_exists('NumberFormatter')) return null;
+    $f = new NumberFormatter('el', NumberFormatter::SPELLOUT);
+    $f->setTextAttribute(NumberFormatter::DEFAULT_RULESET, $name);
+    return $f;
+};
+$cardinalFeminine = $ruleSet('%spellout-cardinal-feminine');
+$ordinalMasculine = $ruleSet('%spellout-ordinal-masculine');
 
 // Each case is a loop over its inputs; the time of one loop divided by the
 // number of inputs is the time of one call.
@@ -92,7 +103,14 @@ $cases = [
     // makes for each call (a new string for each string default).
     'verbaSum(encoding: ...)' => [$amounts, function (array $in) { foreach ($in as $a) { $r = verbaSum($a, encoding: 'Windows-1253'); } }],
     'verbaSum(letters: ...)' => [$amounts, function (array $in) { foreach ($in as $a) { $r = verbaSum($a, letters: 'sentence'); } }],
+    'verbaSum_UTF8_el, numbers' => [$numbers, function (array $in) { foreach ($in as $a) { $r = verbaSum_UTF8_el($a); } }],
+    'verbaNumber(feminine)' => [$numbers, function (array $in) { foreach ($in as $a) { $r = verbaNumber($a, 'feminine'); } }],
+    'verbaOrdinal' => [$numbers, function (array $in) { foreach ($in as $a) { $r = verbaOrdinal($a); } }],
 ];
+if ($cardinalFeminine && $ordinalMasculine) {
+    $cases['intl cardinal-feminine'] = [$numbers, function (array $in) use ($cardinalFeminine) { foreach ($in as $a) { $r = $cardinalFeminine->format($a); } }];
+    $cases['intl ordinal-masculine'] = [$numbers, function (array $in) use ($ordinalMasculine) { foreach ($in as $a) { $r = $ordinalMasculine->format($a); } }];
+}
 if ($formatter) {
     $cases['intl SPELLOUT format()'] = [$amounts, function (array $in) use ($formatter) { foreach ($in as $a) { $r = $formatter->format($a); } }];
     $cases['intl format(1234567.89)'] = [array_fill(0, 300, 1234567.89), function (array $in) use ($formatter) { foreach ($in as $a) { $r = $formatter->format($a); } }];
@@ -110,6 +128,7 @@ $alternative = [
     'verbaSum($int)' => 'intl SPELLOUT format()', 'verbaSum genitive lower' => 'intl SPELLOUT format()',
     'verbaSum genitive sentence' => 'intl SPELLOUT format()', 'verbaSum Windows-1253' => 'intl SPELLOUT format()',
     'verbaSum(encoding: ...)' => 'intl SPELLOUT format()', 'verbaSum(letters: ...)' => 'intl SPELLOUT format()',
+    'verbaNumber(feminine)' => 'intl cardinal-feminine', 'verbaOrdinal' => 'intl ordinal-masculine',
 ];
 
 $samples = array_fill_keys(array_keys($cases), []);
@@ -147,6 +166,11 @@ $againstY += [
     'verbaSum($float)' => ['verbaSum_UTF8_el', 1.3], 'verbaSum($string)' => ['verbaSum_UTF8_el', 1.5],
     'verbaSum($int)' => ['verbaSum_UTF8_el', 1.3], 'verbaSum genitive lower' => ['verbaSum($float)', 1.3],
     'verbaSum genitive sentence' => ['verbaSum($float)', 1.3], 'verbaSum Windows-1253' => ['verbaSum($float)', 1.3],
+];
+// The cardinals and ordinals against the money words of the same numbers
+// (target: at most 1.3 times; against intl's rule sets at least 5 times faster).
+$againstY += [
+    'verbaNumber(feminine)' => ['verbaSum_UTF8_el, numbers', 1.3], 'verbaOrdinal' => ['verbaSum_UTF8_el, numbers', 1.3],
 ];
 printf("%-32s %10s %10s %14s   %s\n", 'case', 'ns/call', 'x floor', 'alternative', 'x reference (aim)');
 foreach ($ns as $name => $value) {

@@ -14,9 +14,9 @@ namespace GreekPhpModules\Polyfill;
  *     hundreds: array{list<string>, list<string>, list<string>}, hundred: string, hundredPrefix: string,
  *     thousand: array{string, string, string}, thousands: string, million: array{string, string}, euro: string,
  *     oneCent: string, cents: string, zero: string, conjunction: string, minus: string}
- * @phpstan-type Words array{units: array<int, list<string>>, hundreds: array<int, list<string>>, tens: list<string>,
- *     hundred: string, hundredPrefix: string, thousand: list<string>, thousands: string, zero: string, minus: string,
- *     euro: string, oneCent: string, cents: string, conjunction: string, millions: array<int, array{string, string}>}
+ * @phpstan-type Words array{rests: array<int, array<int, string>>, hundreds: array<int, array<int, array<int, string>>>,
+ *     thousand: list<string>, thousands: string, zero: string, minus: string, euro: string, oneCent: string,
+ *     cents: string, conjunction: string, millions: array<int, array{string, string}>}
  * @phpstan-type Groups list<array{int, int}>
  */
 final class VerbaSum
@@ -128,8 +128,16 @@ final class VerbaSum
     private static array $vocabularies = [];
     /** @var array<int, array<string, string>> the capitals of sentence case, by encoding (1: Windows-1253) */
     private static array $capitals = [];
-    /** @var array<string, array<string, list<string>>> the ordinals' vocabularies made so far */
-    private static array $ordinals = [];
+    /**
+     * verbaNumber()'s and verbaOrdinal()'s options checked so far, with their
+     * words, by gender, case, letters and encoding (nested: cheaper to look up
+     * than one key made of the four).
+     *
+     * @var array<string, array<string, array<string, array<string, array{Words, 0|1|2, bool}>>>>
+     */
+    private static array $numberForms = [];
+    /** @var array<string, array<string, array<string, array<string, array{array<string, list<string>>, 0|1|2, bool}>>>> */
+    private static array $ordinalForms = [];
 
     /** verbaSum_UTF8_el or, with `$cp1253`, verbaSum_ANSI_el: the legacy form from the module's float arithmetic. */
     public static function legacy(float $amount, bool $showZero, bool $showCurrency, bool $cp1253): string
@@ -215,65 +223,112 @@ final class VerbaSum
     /** verbaNumber(): a whole number in the gender and case it agrees with. */
     public static function number(int|string $number, string $gender, string $case, string $letters, string $encoding): string
     {
-        $digits = self::wholeDigits('verbaNumber', $number);
-        if (strlen($digits) > 42) throw new \ValueError('verbaNumber(): Argument #1 ($number) must be less than 10^42 in magnitude');
-        $own = self::gender('verbaNumber', $gender);
-        $case = self::grammaticalCase('verbaNumber', $case);
-        $upper = self::upper('verbaNumber', 4, $letters);
-        $cp1253 = self::cp1253('verbaNumber', 5, $encoding);
-        $w = self::words($case, $upper, $cp1253);
-        if ($digits === '0') return self::finished($w['zero'], $letters, $cp1253);  // never with the minus word
-        $text = is_string($number) ? (ltrim($number, " \t\n\r\v\f")[0] === '-' ? $w['minus'] : '') : ($number < 0 ? $w['minus'] : '');
-        $groups = self::groupsOf($digits);
+        if (is_int($number) && $number !== PHP_INT_MIN) {
+            // Whole-number division by operators (x - x % d is a multiple of d):
+            // cheaper than intdiv() calls on this path.
+            $negative = $number < 0;
+            $rest = $negative ? -$number : $number;
+            $groups = [];
+            for ($index = 1; $rest > 0; $index++) {
+                $value = $rest % 1000;
+                if ($index === 1 || $value !== 0) $groups[] = [$value, $index];
+                $rest = ($rest - $value) / 1000;
+            }
+        } else {
+            [$negative, $groups] = self::whole('verbaNumber', $number);
+        }
+        if ($groups !== [] && $groups[count($groups) - 1][1] > self::MAX_GROUP) {
+            throw new \ValueError('verbaNumber(): Argument #1 ($number) must be less than 10^42 in magnitude');
+        }
+        // The options' words, checked once per set of options.
+        [$w, $own, $cp1253] = self::$numberForms[$gender][$case][$letters][$encoding]
+            ??= self::numberForm($gender, $case, $letters, $encoding);
+        if ($groups === []) return self::finished($w['zero'], $letters, $cp1253);  // never with the minus word
+        $text = $negative ? $w['minus'] : '';
         for ($i = count($groups) - 1; $i >= 0; $i--) $text .= self::group($w, $groups[$i][0], $groups[$i][1], false, $own);
-        return self::finished($text, $letters, $cp1253);
+        return $letters === 'sentence' ? self::finished($text, $letters, $cp1253) : substr($text, 1);
     }
 
     /** verbaOrdinal(): every part an ordinal, declined in the gender and case asked. */
     public static function ordinal(int|string $number, string $gender, string $case, string $letters, string $encoding): string
     {
-        $digits = self::wholeDigits('verbaOrdinal', $number);
-        $negative = is_string($number) ? ltrim($number, " \t\n\r\v\f")[0] === '-' : $number < 0;
-        if ($negative || strlen($digits) > 4 || $digits === '0') {
+        if (is_int($number)) {
+            $value = $number;
+        } else {
+            [$negative, $groups] = self::whole('verbaOrdinal', $number);
+            $value = 0;
+            foreach ($groups as [$group, $index]) $value = $index > 2 ? 10000 : $value + ($index === 2 ? $group * 1000 : $group);
+            if ($negative) $value = 0;
+        }
+        if ($value < 1 || $value > 9999) {
             throw new \ValueError('verbaOrdinal(): Argument #1 ($number) must be between 1 and 9999');
         }
-        $own = self::gender('verbaOrdinal', $gender);
-        $case = self::grammaticalCase('verbaOrdinal', $case);
-        $upper = self::upper('verbaOrdinal', 4, $letters);
-        $cp1253 = self::cp1253('verbaOrdinal', 5, $encoding);
-        $w = self::$ordinals[$own . $case . ($upper ? 'u' : 'l') . ($cp1253 ? '1253' : '')] ??= self::ordinalWords($own, $case, $upper, $cp1253);
-        $value = (int)$digits;
+        [$w, , $cp1253] = self::$ordinalForms[$gender][$case][$letters][$encoding]
+            ??= self::ordinalForm($gender, $case, $letters, $encoding);
         $rest = $value % 100;
-        $text = $w['thousands'][intdiv($value, 1000)] . $w['hundreds'][intdiv($value, 100) % 10]
-            . ($rest < 13 ? $w['units'][$rest] : $w['tens'][intdiv($rest, 10)] . $w['units'][$rest < 20 ? $rest - 10 : $rest % 10]);
-        return self::finished($text, $letters, $cp1253);
+        // Whole-number division by operators (x - x % d is a multiple of d).
+        $text = $w['thousands'][(int)(($value - $value % 1000) / 1000)] . $w['hundreds'][(int)(($value % 1000 - $rest) / 100)]
+            . ($rest < 13 ? $w['units'][$rest] : $w['tens'][(int)(($rest - $rest % 10) / 10)] . $w['units'][$rest < 20 ? $rest - 10 : $rest % 10]);
+        return $letters === 'sentence' ? self::finished($text, $letters, $cp1253) : substr($text, 1);
     }
 
-    /** The digits of a whole number, without sign or leading zeros ("0" for zero); a ValueError for anything else. */
-    private static function wholeDigits(string $function, int|string $number): string
+    /**
+     * A whole number given as a string or PHP_INT_MIN as [negative, groups] (as
+     * groupsOf() gives them; none for zero); a ValueError for anything but
+     * digits with an optional sign and the whitespace PHP allows around a
+     * numeric string.
+     *
+     * @return array{bool, Groups}
+     */
+    private static function whole(string $function, int|string $number): array
     {
-        if (is_int($number)) return ltrim((string)$number, '-');
-        if (!preg_match('/^[ \t\n\r\v\f]*[+-]?([0-9]+)[ \t\n\r\v\f]*$/D', $number, $m)) {
+        if (is_int($number)) return [$number < 0, self::groupsOf(ltrim((string)$number, '-'))];
+        if (!preg_match('/^[ \t\n\r\v\f]*([+-]?)0*([0-9]*?)[ \t\n\r\v\f]*$/D', $number, $m)
+            || ($m[2] === '' && !str_contains($number, '0'))) {
             throw new \ValueError("$function(): Argument #1 (\$number) must be a whole number");
         }
-        $digits = ltrim($m[1], '0');
-        return $digits === '' ? '0' : $digits;
+        return [$m[1] === '-', $m[2] === '' ? [] : self::groupsOf($m[2])];
     }
 
-    /** @return 0|1|2 */
-    private static function gender(string $function, string $gender): int
+    /**
+     * verbaNumber()'s words, the gender (as the tables take it) and the
+     * encoding of a set of options.
+     *
+     * @return array{Words, 0|1|2, bool}
+     */
+    private static function numberForm(string $gender, string $case, string $letters, string $encoding): array
     {
-        return self::GENDERS[$gender]
+        [$own, $case, $upper, $cp1253] = self::options('verbaNumber', $gender, $case, $letters, $encoding);
+        return [self::words($case, $upper, $cp1253), $own, $cp1253];
+    }
+
+    /**
+     * verbaOrdinal()'s words, the gender and the encoding of a set of options.
+     *
+     * @return array{array<string, list<string>>, 0|1|2, bool}
+     */
+    private static function ordinalForm(string $gender, string $case, string $letters, string $encoding): array
+    {
+        [$own, $case, $upper, $cp1253] = self::options('verbaOrdinal', $gender, $case, $letters, $encoding);
+        return [self::ordinalWords($own, $case, $upper, $cp1253), $own, $cp1253];
+    }
+
+    /**
+     * The options of verbaNumber() and verbaOrdinal() as [gender, case, upper
+     * case, Windows-1253], each a ValueError naming its parameter when it is
+     * none of its values.
+     *
+     * @return array{0|1|2, 'nominative'|'genitive'|'accusative', bool, bool}
+     */
+    private static function options(string $function, string $gender, string $case, string $letters, string $encoding): array
+    {
+        $own = self::GENDERS[$gender]
             ?? throw new \ValueError("$function(): Argument #2 (\$gender) must be \"masculine\", \"feminine\" or \"neuter\"");
-    }
-
-    /** @return 'nominative'|'genitive'|'accusative' */
-    private static function grammaticalCase(string $function, string $case): string
-    {
-        return match ($case) {
+        $case = match ($case) {
             'nominative', 'genitive', 'accusative' => $case,
             default => throw new \ValueError("$function(): Argument #3 (\$case) must be \"nominative\", \"genitive\" or \"accusative\""),
         };
+        return [$own, $case, self::upper($function, 4, $letters), self::cp1253($function, 5, $encoding)];
     }
 
     /** Whether the letters asked for are capitals; a ValueError naming the parameter for none of its values. */
@@ -448,19 +503,9 @@ final class VerbaSum
         // group is feminine ("χιλιάδες"), a group of millions and up neuter, the
         // number's own group and the cents in its gender (neuter for money).
         if ($groupIndex === 2 && $value === 1) return $w['thousand'][$ownGender];
-        $gender = match (true) {
-            $groupIndex === 2 => 1,
-            $groupIndex >= 3 => 0,
-            default => $ownGender,
-        };
-        $text = match (true) {
-            $value === 100 => $w['hundred'],
-            $value >= 200 => $w['hundreds'][$gender][intdiv($value, 100)],
-            $value > 100 => $w['hundredPrefix'],
-            default => '',
-        };
+        $gender = $groupIndex === 2 ? 1 : ($groupIndex >= 3 ? 0 : $ownGender);
         $rest = $value % 100;
-        $text .= $rest < 20 ? $w['units'][$gender][$rest] : $w['tens'][intdiv($rest, 10)] . $w['units'][$gender][$rest % 10];
+        $text = ($value >= 100 ? $w['hundreds'][$gender][intdiv($value, 100)][$rest === 0 ? 0 : 1] : '') . $w['rests'][$gender][$rest];
         return $text . match ($groupIndex) {
             0 => $showCurrency ? ($value === 1 ? $w['oneCent'] : $w['cents']) : '',
             1 => $showCurrency ? $w['euro'] : '',
@@ -491,13 +536,20 @@ final class VerbaSum
             };
             return $cp1253 ? self::toCp1253($word) : $word;
         };
-        $w = [];
-        foreach (['units', 'hundreds'] as $table) {
-            foreach ($case[$table] as $gender => $words) $w[$table][$gender] = array_map($make, $words);
+        // By gender: the words of the last two digits of a group, and the
+        // hundreds by digit and whether more digits follow ("εκατό", "εκατόν").
+        $w = ['rests' => [], 'hundreds' => []];
+        foreach ($case['units'] as $gender => $units) {
+            for ($rest = 0; $rest < 100; $rest++) {
+                $w['rests'][$gender][$rest] = $rest < 20 ? $make($units[$rest])
+                    : $make($case['tens'][intdiv($rest, 10)]) . $make($units[$rest % 10]);
+            }
+            $hundreds = [['', ''], [$make($case['hundred']), $make($case['hundredPrefix'])]];
+            for ($digit = 2; $digit < 10; $digit++) $hundreds[$digit] = array_fill(0, 2, $make($case['hundreds'][$gender][$digit]));
+            $w['hundreds'][$gender] = $hundreds;
         }
-        $w['tens'] = array_map($make, $case['tens']);
         $w['thousand'] = array_map($make, $case['thousand']);
-        foreach (['hundred', 'hundredPrefix', 'thousands', 'zero', 'minus'] as $word) $w[$word] = $make($case[$word]);
+        foreach (['thousands', 'zero', 'minus'] as $word) $w[$word] = $make($case[$word]);
         foreach (['euro', 'oneCent', 'cents'] as $word) $w[$word] = $make($case[$word], 'currency');
         $w['conjunction'] = $make($case['conjunction'], 'conjunction');
         foreach (self::MULTIPLIERS as $index => $multiplier) {
