@@ -104,9 +104,12 @@ $cases = [
     'verbaSum(encoding: ...)' => [$amounts, function (array $in) { foreach ($in as $a) { $r = verbaSum($a, encoding: 'Windows-1253'); } }],
     'verbaSum(letters: ...)' => [$amounts, function (array $in) { foreach ($in as $a) { $r = verbaSum($a, letters: 'sentence'); } }],
     'verbaSum_UTF8_el, numbers' => [$numbers, function (array $in) { foreach ($in as $a) { $r = verbaSum_UTF8_el($a); } }],
-    'verbaNumber(feminine)' => [$numbers, function (array $in) { foreach ($in as $a) { $r = verbaNumber($a, 'feminine'); } }],
-    'verbaOrdinal' => [$numbers, function (array $in) { foreach ($in as $a) { $r = verbaOrdinal($a); } }],
 ];
+// An earlier build, measured beside this one, may have no cardinals and ordinals.
+if (function_exists('verbaNumber')) {
+    $cases['verbaNumber(feminine)'] = [$numbers, function (array $in) { foreach ($in as $a) { $r = verbaNumber($a, 'feminine'); } }];
+    $cases['verbaOrdinal'] = [$numbers, function (array $in) { foreach ($in as $a) { $r = verbaOrdinal($a); } }];
+}
 if ($cardinalFeminine && $ordinalMasculine) {
     $cases['intl cardinal-feminine'] = [$numbers, function (array $in) use ($cardinalFeminine) { foreach ($in as $a) { $r = $cardinalFeminine->format($a); } }];
     $cases['intl ordinal-masculine'] = [$numbers, function (array $in) use ($ordinalMasculine) { foreach ($in as $a) { $r = $ordinalMasculine->format($a); } }];
