@@ -66,8 +66,9 @@ double WholePart(double value) noexcept { return static_cast<double>(static_cast
 // word of its last two digits. Zero has none.
 template <Encoding E>
 VERBASUM_INLINE void PutNumber(TextWriter& out, const typename Vocabulary<E>::ByGender& gender, int value) noexcept {
-    const int rest = value % 100;
-    if (value >= 100) out.Put(gender.hundreds[value / 100][rest != 0 ? 1 : 0]);
+    const auto v = static_cast<unsigned>(value);  // 0..999: unsigned division is the cheaper
+    const unsigned rest = v % 100;
+    if (v >= 100) out.Put(gender.hundreds[v / 100][rest != 0 ? 1 : 0]);
     out.Put(gender.rests[rest]);
 }
 
@@ -312,26 +313,45 @@ AmountError ScanDecimal(const char* text, std::size_t length, ExactAmount* out, 
     bool negative = false;
     if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
 
-    // One pass over the digits keeps both what the plain numeral needs (the
-    // whole part while it has at most 16 digits, two places and the digit that
-    // rounds them) and what any numeral needs: its significant digits (the first
-    // kKept of them: in range, the digit that decides the rounding is at most
-    // the 45th) and the place of its point, the value being 0.d1d2d3... times
-    // 10^point.
+    const char* const start = p;
+
+    // The plain numeral, as a DECIMAL column gives it (at most 16 digits, a
+    // point and places, nothing after but whitespace): its cents at once, the
+    // first two places and the third rounding them half away from zero.
+    {
+        std::uint64_t whole = 0;
+        int digitCount = 0;
+        for (; p < end && IsDigit(*p) && digitCount <= 16; ++p, ++digitCount) whole = whole * 10 + static_cast<unsigned>(*p - '0');
+        const bool pointGiven = p < end && *p == '.';
+        unsigned places = 0;
+        int placeCount = 0;
+        bool roundUp = false;
+        if (digitCount <= 16 && pointGiven) {
+            for (++p; p < end && IsDigit(*p); ++p, ++placeCount) {
+                if (placeCount < 2) places = places * 10 + static_cast<unsigned>(*p - '0');
+                if (placeCount == 2) roundUp = *p >= '5';
+            }
+        }
+        while (p < end && IsSpace(*p)) ++p;
+        if (digitCount <= 16 && p == end && digitCount + placeCount > 0) {
+            for (int i = placeCount; i < 2; ++i) places *= 10;
+            FromCents(negative, whole * 100 + places + (roundUp ? 1 : 0), *out);
+            *wholeNumber = !pointGiven;
+            return AmountError::None;
+        }
+    }
+
+    // Any other numeral: its significant digits (the first kKept of them: in
+    // range, the digit that decides the rounding is at most the 45th) and the
+    // place of its point, the value being 0.d1d2d3... times 10^point.
+    p = start;
     constexpr std::int64_t kKept = 64;
     char digits[kKept];
     std::int64_t count = 0;
     std::int64_t point = 0;
-    std::uint64_t whole = 0;
-    int wholeDigits = 0;
-    unsigned places = 0;
-    int placeCount = 0;
-    bool roundUp = false;
     bool anyDigit = false;
     for (; p < end && IsDigit(*p); ++p) {
         anyDigit = true;
-        if (wholeDigits <= 16) whole = whole * 10 + static_cast<unsigned>(*p - '0');
-        ++wholeDigits;
         if (count == 0 && *p == '0') continue;
         if (count < kKept) digits[count] = *p;
         ++count;
@@ -339,10 +359,8 @@ AmountError ScanDecimal(const char* text, std::size_t length, ExactAmount* out, 
     }
     const bool pointGiven = p < end && *p == '.';
     if (pointGiven) {
-        for (++p; p < end && IsDigit(*p); ++p, ++placeCount) {
+        for (++p; p < end && IsDigit(*p); ++p) {
             anyDigit = true;
-            if (placeCount < 2) places = places * 10 + static_cast<unsigned>(*p - '0');
-            if (placeCount == 2) roundUp = *p >= '5';
             if (count == 0 && *p == '0') {
                 --point;
                 continue;
@@ -353,7 +371,6 @@ AmountError ScanDecimal(const char* text, std::size_t length, ExactAmount* out, 
     }
     if (!anyDigit) return AmountError::NotADecimal;
     bool exponentGiven = false;
-    *wholeNumber = !pointGiven;
     if (p < end && (*p == 'e' || *p == 'E')) {
         exponentGiven = true;
         ++p;
@@ -368,14 +385,8 @@ AmountError ScanDecimal(const char* text, std::size_t length, ExactAmount* out, 
     }
     while (p < end && IsSpace(*p)) ++p;
     if (p != end) return AmountError::NotADecimal;
-    if (exponentGiven) *wholeNumber = false;
+    *wholeNumber = !pointGiven && !exponentGiven;
 
-    if (!exponentGiven && wholeDigits <= 16) {
-        // The plain numeral, as a DECIMAL column gives it: its cents at once.
-        for (int i = placeCount; i < 2; ++i) places *= 10;
-        FromCents(negative, whole * 100 + places + (roundUp ? 1 : 0), *out);
-        return AmountError::None;
-    }
     out->negative = negative;
     out->cents = 0;
     out->groupCount = 0;
