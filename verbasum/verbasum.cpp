@@ -167,23 +167,10 @@ bool TakeGender(zend_string* name, uint32_t argNum, verbasum::Gender* out) {
     return true;
 }
 
-// verbaNumber() and verbaOrdinal(): the number, then its options.
-void ReturnNumber(bool ordinal, INTERNAL_FUNCTION_PARAMETERS) {
-    zend_string* numberText = nullptr;
-    zend_long numberValue = 0;
-    zend_string* gender = nullptr;
-    zend_string* grammaticalCase = nullptr;
-    zend_string* letters = nullptr;
-    zend_string* encoding = nullptr;
-    ZEND_PARSE_PARAMETERS_START(1, 5)
-        Z_PARAM_STR_OR_LONG(numberText, numberValue)
-        Z_PARAM_OPTIONAL
-        Z_PARAM_STR(gender)
-        Z_PARAM_STR(grammaticalCase)
-        Z_PARAM_STR(letters)
-        Z_PARAM_STR(encoding)
-    ZEND_PARSE_PARAMETERS_END();
-
+// verbaNumber()'s and verbaOrdinal()'s work once their arguments are taken:
+// the number a string (numberText) or an int; a null option is its default.
+void ReturnNumberWords(zval* return_value, bool ordinal, zend_string* numberText, zend_long numberValue, zend_string* gender,
+                       zend_string* grammaticalCase, zend_string* letters, zend_string* encoding) {
     // PHP takes the number as an int|string parameter: a float with a fraction
     // is its int, with PHP's deprecation, as for any such parameter.
     verbasum::ExactAmount number;
@@ -223,6 +210,25 @@ void ReturnNumber(bool ordinal, INTERNAL_FUNCTION_PARAMETERS) {
     const verbasum::Spelled words = ordinal ? verbasum::SpellOrdinal(text, ordinalValue, agreement, form, how, bytes)
                                             : verbasum::SpellNumber(text, number, agreement, form, how, bytes);
     RETURN_STRINGL(words.text, words.length);
+}
+
+// verbaNumber() and verbaOrdinal(): the number, then its options.
+void ReturnNumber(bool ordinal, INTERNAL_FUNCTION_PARAMETERS) {
+    zend_string* numberText = nullptr;
+    zend_long numberValue = 0;
+    zend_string* gender = nullptr;
+    zend_string* grammaticalCase = nullptr;
+    zend_string* letters = nullptr;
+    zend_string* encoding = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 5)
+        Z_PARAM_STR_OR_LONG(numberText, numberValue)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_STR(gender)
+        Z_PARAM_STR(grammaticalCase)
+        Z_PARAM_STR(letters)
+        Z_PARAM_STR(encoding)
+    ZEND_PARSE_PARAMETERS_END();
+    ReturnNumberWords(return_value, ordinal, numberText, numberValue, gender, grammaticalCase, letters, encoding);
 }
 
 // verbaSum()'s work once its arguments are taken (the amount an int, a float
@@ -337,6 +343,29 @@ flf_clean:
     Z_FLF_PARAM_FREE_STR(3, lettersTmp);
 }
 
+// verbaNumber()'s and verbaOrdinal()'s frameless forms: the common call, a
+// number of its own types and options that are strings, straight to the work;
+// any other argument through the function itself, which takes it (or refuses
+// it) as its framed call does, with the calling code's strictness.
+zend_function* g_numberFunctions[2];  // verbaNumber(), verbaOrdinal(): found at start-up
+
+void FramelessNumber(zval* return_value, bool ordinal, zval* arg1, zval* arg2, zval* arg3) {
+    if (EXPECTED(Z_TYPE_P(arg1) == IS_LONG || Z_TYPE_P(arg1) == IS_STRING) && (arg2 == nullptr || Z_TYPE_P(arg2) == IS_STRING) &&
+        (arg3 == nullptr || Z_TYPE_P(arg3) == IS_STRING)) {
+        ReturnNumberWords(return_value, ordinal, Z_TYPE_P(arg1) == IS_STRING ? Z_STR_P(arg1) : nullptr,
+                          Z_TYPE_P(arg1) == IS_LONG ? Z_LVAL_P(arg1) : 0, arg2 != nullptr ? Z_STR_P(arg2) : nullptr,
+                          arg3 != nullptr ? Z_STR_P(arg3) : nullptr, nullptr, nullptr);
+        return;
+    }
+    zval args[3];
+    uint32_t count = 0;
+    zval* const given[] = {arg1, arg2, arg3};
+    for (zval* arg : given) {
+        if (arg != nullptr) ZVAL_COPY_VALUE(&args[count++], arg);
+    }
+    zend_call_known_function(g_numberFunctions[ordinal ? 1 : 0], nullptr, nullptr, return_value, count, args, nullptr);
+}
+
 ZEND_FRAMELESS_FUNCTION(verbaSum_UTF8_el, 1) { FramelessAmountWords(return_value, Encoding::Utf8, arg1, nullptr, nullptr); }
 ZEND_FRAMELESS_FUNCTION(verbaSum_UTF8_el, 2) { FramelessAmountWords(return_value, Encoding::Utf8, arg1, arg2, nullptr); }
 ZEND_FRAMELESS_FUNCTION(verbaSum_UTF8_el, 3) { FramelessAmountWords(return_value, Encoding::Utf8, arg1, arg2, arg3); }
@@ -346,6 +375,12 @@ ZEND_FRAMELESS_FUNCTION(verbaSum_ANSI_el, 3) { FramelessAmountWords(return_value
 ZEND_FRAMELESS_FUNCTION(verbaSum, 1) { FramelessSpelled(return_value, arg1, nullptr, nullptr); }
 ZEND_FRAMELESS_FUNCTION(verbaSum, 2) { FramelessSpelled(return_value, arg1, arg2, nullptr); }
 ZEND_FRAMELESS_FUNCTION(verbaSum, 3) { FramelessSpelled(return_value, arg1, arg2, arg3); }
+ZEND_FRAMELESS_FUNCTION(verbaNumber, 1) { FramelessNumber(return_value, false, arg1, nullptr, nullptr); }
+ZEND_FRAMELESS_FUNCTION(verbaNumber, 2) { FramelessNumber(return_value, false, arg1, arg2, nullptr); }
+ZEND_FRAMELESS_FUNCTION(verbaNumber, 3) { FramelessNumber(return_value, false, arg1, arg2, arg3); }
+ZEND_FRAMELESS_FUNCTION(verbaOrdinal, 1) { FramelessNumber(return_value, true, arg1, nullptr, nullptr); }
+ZEND_FRAMELESS_FUNCTION(verbaOrdinal, 2) { FramelessNumber(return_value, true, arg1, arg2, nullptr); }
+ZEND_FRAMELESS_FUNCTION(verbaOrdinal, 3) { FramelessNumber(return_value, true, arg1, arg2, arg3); }
 
 #define VERBASUM_FRAMELESS(name)                                                       \
     const zend_frameless_function_info kFrameless_##name[] = {                        \
@@ -357,6 +392,8 @@ ZEND_FRAMELESS_FUNCTION(verbaSum, 3) { FramelessSpelled(return_value, arg1, arg2
 VERBASUM_FRAMELESS(verbaSum_UTF8_el)
 VERBASUM_FRAMELESS(verbaSum_ANSI_el)
 VERBASUM_FRAMELESS(verbaSum)
+VERBASUM_FRAMELESS(verbaNumber)
+VERBASUM_FRAMELESS(verbaOrdinal)
 #undef VERBASUM_FRAMELESS
 #endif
 
@@ -427,8 +464,9 @@ static PHP_MINIT_FUNCTION(verbaSum) {
     zend_add_system_entropy("verbaSum", "identity", identity, sizeof identity - 1);
 #if PHP_VERSION_ID >= 80400
     const zend_frameless_function_info* const forms[] = {kFrameless_verbaSum_UTF8_el, kFrameless_verbaSum_ANSI_el,
-                                                         kFrameless_verbaSum};
-    std::uint32_t positions[3 * 3];  // three functions, each of one to three arguments
+                                                         kFrameless_verbaSum, kFrameless_verbaNumber,
+                                                         kFrameless_verbaOrdinal};
+    std::uint32_t positions[5 * 3];  // five functions, each of one to three arguments
     std::size_t count = 0;
     for (const zend_frameless_function_info* form : forms) {
         for (; form->handler != nullptr; ++form) {
@@ -439,6 +477,8 @@ static PHP_MINIT_FUNCTION(verbaSum) {
         }
     }
     zend_add_system_entropy("verbaSum", "frameless", positions, count * sizeof positions[0]);
+    g_numberFunctions[0] = static_cast<zend_function*>(zend_hash_str_find_ptr(CG(function_table), ZEND_STRL("verbanumber")));
+    g_numberFunctions[1] = static_cast<zend_function*>(zend_hash_str_find_ptr(CG(function_table), ZEND_STRL("verbaordinal")));
 #endif
     return SUCCESS;
 }
@@ -468,8 +508,8 @@ static const zend_function_entry verbaSum_functions[] = {
     ZEND_FRAMELESS_FE(verbaSum_UTF8_el, arginfo_verbaSum_UTF8_el, 0, kFrameless_verbaSum_UTF8_el, nullptr)
     ZEND_FRAMELESS_FE(verbaSum_ANSI_el, arginfo_verbaSum_ANSI_el, 0, kFrameless_verbaSum_ANSI_el, nullptr)
     ZEND_FRAMELESS_FE(verbaSum, arginfo_verbaSum, 0, kFrameless_verbaSum, nullptr)
-    ZEND_FE(verbaNumber, arginfo_verbaNumber)
-    ZEND_FE(verbaOrdinal, arginfo_verbaOrdinal)
+    ZEND_FRAMELESS_FE(verbaNumber, arginfo_verbaNumber, 0, kFrameless_verbaNumber, nullptr)
+    ZEND_FRAMELESS_FE(verbaOrdinal, arginfo_verbaOrdinal, 0, kFrameless_verbaOrdinal, nullptr)
     ZEND_FE_END
 };
 static_assert(sizeof verbaSum_functions == sizeof ext_functions, "a row for each function of the stub");

@@ -17,7 +17,8 @@
  * 8.2's gen_stub.php: the oldest PHP supported, whose header serves every later
  * one. That gen_stub.php writes no frameless rows, so verbasum.cpp writes the
  * function table of PHP 8.4 and later, which names the frameless forms of
- * verbaSum(), verbaSum_UTF8_el() and verbaSum_ANSI_el(), by hand.
+ * verbaSum(), verbaSum_UTF8_el(), verbaSum_ANSI_el(), verbaNumber() and
+ * verbaOrdinal(), by hand.
  *
  * @generate-function-entries
  */
