@@ -223,6 +223,13 @@ final class VerbaSum
     /** verbaNumber(): a whole number in the gender and case it agrees with. */
     public static function number(int|string $number, string $gender, string $case, string $letters, string $encoding): string
     {
+        if (is_int($number) && $number > 0 && $number < 1000) {
+            // The common number, one group: no groups to gather.
+            [$w, $own, $cp1253] = self::$numberForms[$gender][$case][$letters][$encoding]
+                ??= self::numberForm($gender, $case, $letters, $encoding);
+            $text = self::group($w, $number, 1, false, $own);
+            return $letters === 'sentence' ? self::finished($text, $letters, $cp1253) : substr($text, 1);
+        }
         if (is_int($number) && $number !== PHP_INT_MIN) {
             // Whole-number division by operators (x - x % d is a multiple of d):
             // cheaper than intdiv() calls on this path.
