@@ -22,20 +22,20 @@ namespace {
 // follows and never returned; BufferFor() leaves room for them.
 class TextWriter {
 public:
-    explicit TextWriter(char* dst) noexcept : dst_(dst) {}
+    explicit TextWriter(char* dst) noexcept : dst_(dst), end_(dst) {}
     template <Encoding E>
     void Put(const Word<E>& word) noexcept {
-        std::memcpy(dst_ + length_, &word, sizeof word);
-        length_ += word.length;
+        std::memcpy(end_, &word, sizeof word);
+        end_ += word.length;
     }
     std::size_t Finish() noexcept {
-        dst_[length_] = '\0';
-        return length_;
+        *end_ = '\0';
+        return static_cast<std::size_t>(end_ - dst_);
     }
 
 private:
     char* dst_;
-    std::size_t length_ = 0;
+    char* end_;
 };
 
 // The one place where the encoding asked for at run time picks the words of
@@ -143,7 +143,7 @@ VERBASUM_INLINE std::size_t PutAmount(char* buf, const Vocabulary<E>& v, const E
     if (amount.groupCount > 0 && showCurrency) out.Put(v.euro);
     if (amount.cents >= 1) {
         if (amount.groupCount > 0) out.Put(v.conjunction);
-        PutNumber<E>(out, v.genders[kNeuter], amount.cents);
+        out.Put(v.genders[kNeuter].rests[amount.cents]);  // 1 to 99: the word of two digits
         if (showCurrency) out.Put(amount.cents == 1 ? v.oneCent : v.cents);
     }
     return out.Finish();
@@ -313,99 +313,88 @@ AmountError ScanDecimal(const char* text, std::size_t length, ExactAmount* out, 
     bool negative = false;
     if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
 
-    const char* const start = p;
-
-    // The plain numeral, as a DECIMAL column gives it (at most 16 digits, a
-    // point and places, nothing after but whitespace): its cents at once, the
-    // first two places and the third rounding them half away from zero.
-    {
-        std::uint64_t whole = 0;
-        int digitCount = 0;
-        for (; p < end && IsDigit(*p) && digitCount <= 16; ++p, ++digitCount) whole = whole * 10 + static_cast<unsigned>(*p - '0');
-        const bool pointGiven = p < end && *p == '.';
-        unsigned places = 0;
-        int placeCount = 0;
-        bool roundUp = false;
-        if (digitCount <= 16 && pointGiven) {
-            for (++p; p < end && IsDigit(*p); ++p, ++placeCount) {
-                if (placeCount < 2) places = places * 10 + static_cast<unsigned>(*p - '0');
-                if (placeCount == 2) roundUp = *p >= '5';
-            }
-        }
-        while (p < end && IsSpace(*p)) ++p;
-        if (digitCount <= 16 && p == end && digitCount + placeCount > 0) {
-            for (int i = placeCount; i < 2; ++i) places *= 10;
-            FromCents(negative, whole * 100 + places + (roundUp ? 1 : 0), *out);
-            *wholeNumber = !pointGiven;
-            return AmountError::None;
-        }
-    }
-
-    // Any other numeral: its significant digits (the first kKept of them: in
-    // range, the digit that decides the rounding is at most the 45th) and the
-    // place of its point, the value being 0.d1d2d3... times 10^point.
-    p = start;
-    constexpr std::int64_t kKept = 64;
-    char digits[kKept];
-    std::int64_t count = 0;
-    std::int64_t point = 0;
-    bool anyDigit = false;
-    for (; p < end && IsDigit(*p); ++p) {
-        anyDigit = true;
-        if (count == 0 && *p == '0') continue;
-        if (count < kKept) digits[count] = *p;
-        ++count;
-        ++point;
-    }
+    // The digits before the point, those after it, and the exponent; `value`
+    // is the digits' own number, exact when there are at most 19 of them.
+    std::uint64_t value = 0;
+    const char* const whole = p;
+    for (; p < end && IsDigit(*p); ++p) value = value * 10 + static_cast<unsigned>(*p - '0');
+    const char* const wholeEnd = p;
+    const char* fraction = p;
     const bool pointGiven = p < end && *p == '.';
     if (pointGiven) {
-        for (++p; p < end && IsDigit(*p); ++p) {
-            anyDigit = true;
-            if (count == 0 && *p == '0') {
-                --point;
-                continue;
-            }
-            if (count < kKept) digits[count] = *p;
-            ++count;
-        }
+        fraction = ++p;
+        for (; p < end && IsDigit(*p); ++p) value = value * 10 + static_cast<unsigned>(*p - '0');
     }
-    if (!anyDigit) return AmountError::NotADecimal;
-    bool exponentGiven = false;
-    if (p < end && (*p == 'e' || *p == 'E')) {
-        exponentGiven = true;
+    const char* const fractionEnd = p;
+    if (whole == wholeEnd && fraction == fractionEnd) return AmountError::NotADecimal;
+    std::int64_t exponent = 0;
+    const bool exponentGiven = p < end && (*p == 'e' || *p == 'E');
+    if (exponentGiven) {
         ++p;
         bool negativeExponent = false;
         if (p < end && (*p == '+' || *p == '-')) negativeExponent = *p++ == '-';
         if (p == end || !IsDigit(*p)) return AmountError::NotADecimal;
-        std::int64_t exponent = 0;
         for (; p < end && IsDigit(*p); ++p) {
             if (exponent < 1000000000) exponent = exponent * 10 + (*p - '0');
         }
-        point += negativeExponent ? -exponent : exponent;
+        if (negativeExponent) exponent = -exponent;
     }
     while (p < end && IsSpace(*p)) ++p;
     if (p != end) return AmountError::NotADecimal;
     *wholeNumber = !pointGiven && !exponentGiven;
+
+    // The significant digits, from the first that is not zero: `head` of them
+    // before the point, then the fraction's from `tail`. The value is
+    // 0.d1d2d3... times 10^point.
+    const char* first = whole;
+    while (first < wholeEnd && *first == '0') ++first;
+    const char* tail = fraction;
+    if (first == wholeEnd) {
+        while (tail < fractionEnd && *tail == '0') ++tail;
+    }
+    const std::int64_t head = wholeEnd - first;
+    const std::int64_t count = head + (fractionEnd - tail);
+    const std::int64_t point = head - (tail - fraction) + exponent;
+    auto digit = [&](std::int64_t i) { return i < head ? first[i] : tail[i - head]; };
 
     out->negative = negative;
     out->cents = 0;
     out->groupCount = 0;
     if (count == 0) return AmountError::None;  // zero, whatever its sign
     // The cents as a whole number: its first `places` digits are the
-    // significant digits (then zeros), the next one decides the rounding.
+    // significant digits (then zeros), the next one decides the rounding,
+    // half away from zero.
     const std::int64_t centPlaces = point + 2;
     constexpr std::int64_t kMaxPlaces = 44;  // cents below 10^44: euros below 10^42
     if (centPlaces > kMaxPlaces) return AmountError::OutOfRange;
     if (centPlaces < 0) return AmountError::None;
-    char cents[kMaxPlaces + 1];
     auto n = static_cast<int>(centPlaces);
-    for (int i = 0; i < n; ++i) cents[i] = i < count ? digits[i] : '0';
-    if (n < count && n < kKept && digits[n] >= '5') {  // half away from zero
+    const bool roundUp = n < count && digit(n) >= '5';
+
+    // The common numeral, euros below 10^17: its cents fit in 64 bits, rounded
+    // up included. With no digit past the cents and at most 19 digits in
+    // all, they are the digits' number at once.
+    if (n <= 19) {
+        std::uint64_t cents = 0;
+        std::int64_t taken = 0;
+        if (n >= count && (wholeEnd - whole) + (fractionEnd - fraction) <= 19) {
+            cents = value;
+            taken = count;
+        } else {
+            for (; taken < n && taken < count; ++taken) cents = cents * 10 + static_cast<unsigned>(digit(taken) - '0');
+        }
+        for (; taken < n; ++taken) cents *= 10;
+        FromCents(negative, cents + (roundUp ? 1 : 0), *out);
+        return AmountError::None;
+    }
+    char cents[kMaxPlaces + 1];
+    for (int i = 0; i < n; ++i) cents[i] = i < count ? digit(i) : '0';
+    if (roundUp) {
         int i = n - 1;
         for (; i >= 0 && cents[i] == '9'; --i) cents[i] = '0';
         if (i >= 0) {
             ++cents[i];
-        } else {  // all nines, or no places: one more digit
+        } else {  // all nines: one more digit
             if (n == kMaxPlaces) return AmountError::OutOfRange;
             cents[n++] = '0';
             cents[0] = '1';

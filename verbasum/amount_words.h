@@ -9,10 +9,10 @@
 
 namespace verbasum {
 
-// The most words a text has: the minus word; fourteen groups of a hundreds, a
-// tens and a units word and their group word; the conjunction; the cents' three
-// words and their word.
-inline constexpr std::size_t kMaxWords = 1 + 14 * 4 + 1 + 4;
+// The most words a text has: the minus word; fourteen groups of at most four
+// words (the hundreds, the last two digits, a multiplier and the group's word);
+// the euro word, the conjunction, the word of the cents and the cents word.
+inline constexpr std::size_t kMaxWords = 1 + 14 * 4 + 4;
 
 // Room for a text of at most `words` words. The writer copies each word's whole
 // entry and moves on by its length, so a buffer holds the words at their
