@@ -67,9 +67,10 @@ zend_string* StringOfObject(zval* arg, uint32_t argNum) {
 // verbaSum()'s amount, int|float|string, taken as PHP takes such a parameter of
 // an internal function: in coercive mode null is 0 with a deprecation, a bool is
 // an int and an object with __toString() its string; anything else, and under
-// strict_types (`strict`, the calling code's) anything but the three, is a
-// TypeError.
-bool TakeAmount(zval* arg, uint32_t argNum, zval* amount, bool strict) {
+// strict_types (the calling code's, looked up only for another type) anything
+// but the three, is a TypeError. `frameless`: called from a frameless form,
+// whose caller's frame is the current one.
+bool TakeAmount(zval* arg, uint32_t argNum, zval* amount, bool frameless) {
     switch (Z_TYPE_P(arg)) {
         case IS_LONG:
         case IS_DOUBLE:
@@ -79,6 +80,12 @@ bool TakeAmount(zval* arg, uint32_t argNum, zval* amount, bool strict) {
         default:
             break;
     }
+#if PHP_VERSION_ID >= 80400
+    const bool strict = frameless ? ZEND_FLF_ARG_USES_STRICT_TYPES() : ZEND_ARG_USES_STRICT_TYPES();
+#else
+    const bool strict = ZEND_ARG_USES_STRICT_TYPES();
+    (void)frameless;
+#endif
     if (!strict) {
         if (Z_TYPE_P(arg) == IS_NULL) {
             zend_error(E_DEPRECATED, "%s(): Passing null to parameter #%u ($amount) of type string|int|float is deprecated",
@@ -329,7 +336,7 @@ void FramelessSpelled(zval* return_value, zval* arg1, zval* arg2, zval* arg3) {
         ZVAL_COPY(&amountTmp, arg1);
         arg1 = &amountTmp;
     }
-    if (!TakeAmount(arg1, 1, &amount, ZEND_FLF_ARG_USES_STRICT_TYPES())) goto flf_clean;
+    if (!TakeAmount(arg1, 1, &amount, true)) goto flf_clean;
     if (arg2 != nullptr) {
         Z_FLF_PARAM_STR(2, grammaticalCase, caseTmp);
     }
@@ -412,7 +419,7 @@ PHP_FUNCTION(verbaSum) {
     ZEND_PARSE_PARAMETERS_START(1, 6)
         Z_PARAM_ZVAL(amountArg)
         // The amount's type is checked in its turn, before the parameters after it.
-        if (UNEXPECTED(!TakeAmount(amountArg, 1, &amount, ZEND_ARG_USES_STRICT_TYPES()))) {
+        if (UNEXPECTED(!TakeAmount(amountArg, 1, &amount, false))) {
             _error_code = ZPP_ERROR_FAILURE;
             break;
         }
