@@ -14,7 +14,7 @@ parts=("$@")
 [ ${#parts[@]} -eq 0 ] && parts=(php cores instructions)
 bash "$root/scripts/setup.sh" build bench
 build=$root/build-bench
-# The modules as users build them (phpize, PHP's own -O2), the cores' benchmarks
+# The modules as users build them (phpize and each module's own flags), the cores' benchmarks
 # with CMake's Release flags.
 bash "$root/scripts/build.sh" "$build/php"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DGREEK_BUILD_TESTS=OFF -DGREEK_PHP_TESTS=OFF -DGREEK_BENCH=ON >/dev/null
