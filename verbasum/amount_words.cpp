@@ -5,14 +5,6 @@
 #include <cstring>
 #include <type_traits>
 
-// The composer's steps, inlined into the few functions that call them: each
-// call is then one function's work.
-#if defined(_MSC_VER)
-#define VERBASUM_INLINE __forceinline
-#else
-#define VERBASUM_INLINE [[gnu::always_inline]] inline
-#endif
-
 namespace verbasum {
 namespace {
 

@@ -7,6 +7,15 @@
 
 #include "greek_words.h"
 
+// A small step inlined into each of the few functions that call it, where the
+// compiler would otherwise make it a call on the hot path: the composer's steps
+// here, the binding's readers of verbaSum()'s options.
+#if defined(_MSC_VER)
+#define VERBASUM_INLINE __forceinline
+#else
+#define VERBASUM_INLINE [[gnu::always_inline]] inline
+#endif
+
 namespace verbasum {
 
 // The most words a text has: the minus word; fourteen groups of at most four

@@ -112,7 +112,7 @@ bool TakeAmount(zval* arg, uint32_t argNum, zval* amount, bool frameless) {
 // The options of verbaSum(), verbaNumber() and verbaOrdinal(): a null option
 // keeps the default the caller set; any other value not one of the option's
 // is a ValueError naming its parameter (false).
-bool TakeCase(zend_string* name, uint32_t argNum, bool accusative, verbasum::GrammaticalCase* out) {
+VERBASUM_INLINE bool TakeCase(zend_string* name, uint32_t argNum, bool accusative, verbasum::GrammaticalCase* out) {
     if (name == nullptr || zend_string_equals_literal(name, "nominative")) {
         if (name != nullptr) *out = verbasum::GrammaticalCase::Nominative;
     } else if (zend_string_equals_literal(name, "genitive")) {
@@ -127,7 +127,7 @@ bool TakeCase(zend_string* name, uint32_t argNum, bool accusative, verbasum::Gra
     return true;
 }
 
-bool TakeLetters(zend_string* name, uint32_t argNum, verbasum::Letters* out) {
+VERBASUM_INLINE bool TakeLetters(zend_string* name, uint32_t argNum, verbasum::Letters* out) {
     if (name == nullptr) return true;
     if (zend_string_equals_literal(name, "upper")) {
         *out = verbasum::Letters::Upper;
@@ -144,7 +144,7 @@ bool TakeLetters(zend_string* name, uint32_t argNum, verbasum::Letters* out) {
 
 // The names as the documentation spells them are compared first, byte for
 // byte; a name in other letter case is then compared without case.
-bool TakeEncoding(zend_string* name, uint32_t argNum, Encoding* out) {
+VERBASUM_INLINE bool TakeEncoding(zend_string* name, uint32_t argNum, Encoding* out) {
     if (name == nullptr || zend_string_equals_literal(name, "UTF-8")) {
         if (name != nullptr) *out = Encoding::Utf8;
     } else if (zend_string_equals_literal(name, "Windows-1253") || zend_string_equals_literal_ci(name, "Windows-1253") ||
