@@ -273,8 +273,11 @@ std::string Parsed(const std::string& input) {
 TEST(ParseDecimal, ExactDigitsRoundedToTheCent) {
     const std::pair<std::string, std::string> kCases[] = {
         {"1234567.89", "1 234 567|89"},
-        {"1234567890123456.78", "1 234 567 890 123 456|78"},    // the plain numeral's longest
-        {"12345678901234567.89", "12 345 678 901 234 567|89"},  // one digit more
+        {"12345678901234567.89", "12 345 678 901 234 567|89"},  // 19 digits: the digits' own number
+        {"1234567890123456.789", "1 234 567 890 123 456|79"},   // 20 digits, the cents from 18 of them
+        {"000000000000000000001.5", "1|50"},                    // 22 digits, 2 of them significant
+        {"99999999999999999.995", "100 000 000 000 000 000|0"},  // rounds up to 10^19 cents
+        {"123456789012345678.9", "123 456 789 012 345 678|90"},  // 20 places of cents: digit by digit
         {"12.345", "12|35"},
         {"+5", "5|0"},
         {"-0.00", "-|0"},
