@@ -91,20 +91,24 @@ inline constexpr CaseWords kNominative = {
     "ευρώ", "λεπτό", "λεπτά", "μηδέν", "και", "μείον",
 };
 
+// In the genitive the neuter is the masculine, and the hundreds are alike in
+// every gender.
+#define VERBASUM_GENITIVE_HUNDREDS                                                                                 \
+    {"", "", "διακοσίων", "τριακοσίων", "τετρακοσίων", "πεντακοσίων", "εξακοσίων", "επτακοσίων", "οκτακοσίων", \
+     "εννιακοσίων"}
+inline constexpr CaseWords::ByGender kGenitiveMasculine = {
+    {"", "ενός", "δύο", "τριών", "τεσσάρων", VERBASUM_SHARED_UNITS, "δεκατριών", "δεκατεσσάρων", VERBASUM_SHARED_TEENS},
+    VERBASUM_GENITIVE_HUNDREDS,
+    "χιλίων",
+};
+
 inline constexpr CaseWords kGenitive = {
     {
-        {{"", "ενός", "δύο", "τριών", "τεσσάρων", VERBASUM_SHARED_UNITS, "δεκατριών", "δεκατεσσάρων", VERBASUM_SHARED_TEENS},
-         {"", "", "διακοσίων", "τριακοσίων", "τετρακοσίων", "πεντακοσίων", "εξακοσίων", "επτακοσίων", "οκτακοσίων",
-          "εννιακοσίων"},
-         "χιλίων"},
+        kGenitiveMasculine,
         {{"", "μίας", "δύο", "τριών", "τεσσάρων", VERBASUM_SHARED_UNITS, "δεκατριών", "δεκατεσσάρων", VERBASUM_SHARED_TEENS},
-         {"", "", "διακοσίων", "τριακοσίων", "τετρακοσίων", "πεντακοσίων", "εξακοσίων", "επτακοσίων", "οκτακοσίων",
-          "εννιακοσίων"},
+         VERBASUM_GENITIVE_HUNDREDS,
          "χιλίων"},
-        {{"", "ενός", "δύο", "τριών", "τεσσάρων", VERBASUM_SHARED_UNITS, "δεκατριών", "δεκατεσσάρων", VERBASUM_SHARED_TEENS},
-         {"", "", "διακοσίων", "τριακοσίων", "τετρακοσίων", "πεντακοσίων", "εξακοσίων", "επτακοσίων", "οκτακοσίων",
-          "εννιακοσίων"},
-         "χιλίων"},
+        kGenitiveMasculine,
     },
     VERBASUM_TENS,
     "εκατό", "εκατόν", "χιλιάδων", {"εκατομμυρίου", "εκατομμυρίων"},
@@ -129,6 +133,7 @@ inline constexpr CaseWords kAccusative = {
 #undef VERBASUM_SHARED_UNITS
 #undef VERBASUM_SHARED_TEENS
 #undef VERBASUM_TENS
+#undef VERBASUM_GENITIVE_HUNDREDS
 
 // Group indexes: 0 cents, 1 euros (the units of a number), 2 thousands, 3
 // millions, each further index a factor of 1000 more. From 3 on the group word
