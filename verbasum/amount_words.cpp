@@ -257,16 +257,34 @@ bool IsSpace(char c) noexcept {
 
 bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 
+// CapitalOf() as tables made at compile time, so that sentence case costs a
+// lookup rather than CapitalOf()'s branches: by code point from U+0380 (the
+// Greek letters, two bytes each in UTF-8) and by code page 1253 byte from 0x80.
+struct SentenceCapitals {
+    char16_t ofCodePoint[128];
+    unsigned char ofByte[128];
+};
+constexpr SentenceCapitals MakeSentenceCapitals() {
+    SentenceCapitals capitals{};
+    for (int i = 0; i < 128; ++i) {
+        capitals.ofCodePoint[i] = static_cast<char16_t>(CapitalOf(0x380 + i));
+        const char16_t c = cp1253::kHighHalf[i];
+        capitals.ofByte[i] = c == 0 ? static_cast<unsigned char>(0x80 + i) : cp1253::ByteOf(CapitalOf(c));
+    }
+    return capitals;
+}
+inline constexpr SentenceCapitals kSentenceCapitals = MakeSentenceCapitals();
+
 // The first letter of a lower-case text made a capital that keeps its accent.
 template <Encoding E>
 void CapitalizeFirst(char* text) noexcept {
     if constexpr (E == Encoding::Utf8) {
         std::size_t i = 0;
         const char32_t c = cp1253::NextCodePoint(text, i);
-        if (c >= 0x80 && c < 0x800) cp1253::PutUtf8(text, CapitalOf(c));  // the Greek letters keep their two bytes
+        if (c >= 0x380 && c < 0x400) cp1253::PutUtf8(text, kSentenceCapitals.ofCodePoint[c - 0x380]);  // two bytes each
     } else {
         const auto lead = static_cast<unsigned char>(text[0]);
-        if (lead >= 0x80) text[0] = static_cast<char>(cp1253::ByteOf(CapitalOf(cp1253::kHighHalf[lead - 0x80])));
+        if (lead >= 0x80) text[0] = static_cast<char>(kSentenceCapitals.ofByte[lead - 0x80]);
     }
 }
 
