@@ -353,6 +353,15 @@ AmountError ScanDecimal(const char* text, std::size_t length, ExactAmount* out, 
     if (p != end) return AmountError::NotADecimal;
     *wholeNumber = !pointGiven && !exponentGiven;
 
+    // The plain numeral, the early exit: no exponent, at most two places and at
+    // most 17 digits before the point (a DECIMAL(19,2) column's). Its digits'
+    // number, scaled by the places it lacks, is its cents, below 10^19.
+    const std::int64_t places = fractionEnd - fraction;
+    if (!exponentGiven && places <= 2 && wholeEnd - whole <= 17) {
+        FromCents(negative, value * (places == 0 ? 100 : places == 1 ? 10 : 1), *out);
+        return AmountError::None;
+    }
+
     // The significant digits, from the first that is not zero: `head` of them
     // before the point, then the fraction's from `tail`. The value is
     // 0.d1d2d3... times 10^point.

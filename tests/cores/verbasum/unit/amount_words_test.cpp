@@ -278,6 +278,8 @@ TEST(ParseDecimal, ExactDigitsRoundedToTheCent) {
         {"000000000000000000001.5", "1|50"},                    // 22 digits, 2 of them significant
         {"99999999999999999.995", "100 000 000 000 000 000|0"},  // rounds up to 10^19 cents
         {"123456789012345678.9", "123 456 789 012 345 678|90"},  // 20 places of cents: digit by digit
+        {"99999999999999999", "99 999 999 999 999 999|0"},     // 17 digits: the most the plain numeral takes
+        {"999999999999999999", "999 999 999 999 999 999|0"},   // 18: the general path
         {"12.345", "12|35"},
         {"+5", "5|0"},
         {"-0.00", "-|0"},
