@@ -324,7 +324,8 @@ AmountError ScanDecimal(const char* text, std::size_t length, ExactAmount* out, 
     if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
 
     // The digits before the point, those after it, and the exponent; `value`
-    // is the digits' own number, exact when there are at most 19 of them.
+    // is the digits' own number, exact when there are at most 19 of them (the
+    // early exit below takes it only then).
     std::uint64_t value = 0;
     const char* const whole = p;
     for (; p < end && IsDigit(*p); ++p) value = value * 10 + static_cast<unsigned>(*p - '0');
@@ -353,12 +354,15 @@ AmountError ScanDecimal(const char* text, std::size_t length, ExactAmount* out, 
     if (p != end) return AmountError::NotADecimal;
     *wholeNumber = !pointGiven && !exponentGiven;
 
-    // The plain numeral, the early exit: no exponent, at most two places and at
-    // most 17 digits before the point (a DECIMAL(19,2) column's). Its digits'
-    // number, scaled by the places it lacks, is its cents, below 10^19.
-    const std::int64_t places = fractionEnd - fraction;
-    if (!exponentGiven && places <= 2 && wholeEnd - whole <= 17) {
-        FromCents(negative, value * (places == 0 ? 100 : places == 1 ? 10 : 1), *out);
+    // The early exit: a numeral with no digit past the cents, whose digits'
+    // number times a power of ten is its cents, at most 19 digits with the
+    // zeros that adds. Every plain numeral of a DECIMAL(19,2) column takes it,
+    // and the shortest decimal of any float of whole cents below 10^17.
+    const std::int64_t scale = 2 - (fractionEnd - fraction) + exponent;
+    if (scale >= 0 && (wholeEnd - whole) + (fractionEnd - fraction) + scale <= 19) {
+        std::uint64_t cents = value;
+        for (std::int64_t i = 0; i < scale; ++i) cents *= 10;
+        FromCents(negative, cents, *out);
         return AmountError::None;
     }
 
@@ -390,18 +394,11 @@ AmountError ScanDecimal(const char* text, std::size_t length, ExactAmount* out, 
     auto n = static_cast<int>(centPlaces);
     const bool roundUp = n < count && digit(n) >= '5';
 
-    // The common numeral, euros below 10^17: its cents fit in 64 bits, rounded
-    // up included. With no digit past the cents and at most 19 digits in
-    // all, they are the digits' number at once.
+    // Euros below 10^17: the cents fit in 64 bits, rounded up included.
     if (n <= 19) {
         std::uint64_t cents = 0;
         std::int64_t taken = 0;
-        if (n >= count && (wholeEnd - whole) + (fractionEnd - fraction) <= 19) {
-            cents = value;
-            taken = count;
-        } else {
-            for (; taken < n && taken < count; ++taken) cents = cents * 10 + static_cast<unsigned>(digit(taken) - '0');
-        }
+        for (; taken < n && taken < count; ++taken) cents = cents * 10 + static_cast<unsigned>(digit(taken) - '0');
         for (; taken < n; ++taken) cents *= 10;
         FromCents(negative, cents + (roundUp ? 1 : 0), *out);
         return AmountError::None;
