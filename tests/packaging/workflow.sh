@@ -1,16 +1,12 @@
 #!/usr/bin/env bash
 # Every workflow of each tree given (a published repository, or this one) is a
 # real file at .github/workflows/ and valid GitHub Actions workflow syntax, by
-# npm's @action-validator/cli (installed once into the cache folder;
-# GREEK_PHP_CACHE chooses it). The workflows themselves run only on GitHub.
+# npm's @action-validator/cli (tests/packaging/npm_tool.sh installs it once into
+# the cache folder, at a version that runs on Debian 12's Node.js 18). The
+# workflows themselves run only on GitHub.
 #   workflow.sh <tree>...
 set -euo pipefail
-cache=${GREEK_PHP_CACHE:-${XDG_CACHE_HOME:-${HOME:?set HOME or GREEK_PHP_CACHE}/.cache}/greek-php-modules}
-validator=$cache/npm/node_modules/.bin/action-validator
-if [ ! -x "$validator" ]; then
-  mkdir -p "$cache/npm"
-  npm install --no-audit --no-fund --silent --prefix "$cache/npm" @action-validator/cli >/dev/null
-fi
+validator=$(bash "$(dirname "$0")/npm_tool.sh" @action-validator/cli 0.6.0)/node_modules/.bin/action-validator
 for tree in "$@"; do
   found=0
   for file in "$tree"/.github/workflows/*.yml; do
