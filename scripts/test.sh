@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The whole test suite. Installs what it needs (as root), builds, and runs each
 # stage; exits non-zero when any stage fails.
-#   test.sh [stage...]     stages: main zts sanitizers threads windows load packages versions (default: all)
+#   test.sh [stage...]     stages: main zts sanitizers threads windows load packages versions plain (default: all)
 #
 #   main        the distribution's PHP: unit tests; each module built with phpize
 #               (make test, make install staged), its .phpt under valgrind,
@@ -26,11 +26,13 @@
 #   versions    PHP 8.4 (Debian 13), 8.5 and 8.6 RC (Debian experimental) in
 #               throwaway roots: both modules built with phpize, make test, stubs,
 #               arginfo, valgrind, a ZTS compile of the bindings (root only)
+#   plain       the main stage again, in a new minimal Debian 12 root with nothing
+#               but what scripts/setup.sh installs there (root only)
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 stages=("$@")
-[ ${#stages[@]} -eq 0 ] && stages=(main zts sanitizers threads windows load packages versions)
+[ ${#stages[@]} -eq 0 ] && stages=(main zts sanitizers threads windows load packages versions plain)
 
 banner() { printf '\n==== %s ====\n' "$*"; }
 
@@ -114,6 +116,15 @@ stage_versions() {
   fi
   bash "$root/scripts/setup.sh" versions || return 1
   bash "$root/tests/versions/run.sh" "$root/build-versions"
+}
+
+stage_plain() {
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "needs root (debootstrap, chroot): skipped"
+    return 77
+  fi
+  bash "$root/scripts/setup.sh" versions || return 1
+  bash "$root/tests/packaging/plain_root.sh" "$root/build-plain"
 }
 
 declare -A result

@@ -4,7 +4,11 @@
 #                                          mounted; with src, the committed tree in /src
 #   root_run <folder> <command...>         the command in the root, with a clean
 #                                          environment
-#   root_release                           unmounts what root_unpack mounted
+#   root_mount <mount options...> <source> <target>
+#                                          a further mount into a root, released
+#                                          with the others
+#   root_release                           unmounts what root_unpack and root_mount
+#                                          mounted
 # root_env is that clean environment, for a command that has to be one process
 # (chroot <folder> "${root_env[@]}" server &, whose $! is the server's pid).
 # $root must name the top of the clone.
@@ -13,7 +17,7 @@ root_env=(env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 HOME=/root)
 
 root_unpack() {
   local tarball=$1 folder=$2
-  rm -rf "$folder"
+  rm -rf --one-file-system "$folder"
   mkdir -p "$folder"
   tar -C "$folder" -xf "$tarball"
   if [ "${3:-}" = src ]; then
@@ -30,8 +34,16 @@ root_run() {
   chroot "$folder" "${root_env[@]}" "$@"
 }
 
+root_mount() {
+  mount "$@"
+  root_mounts+=("${*: -1}")
+}
+
 root_release() {
-  local mount
-  for mount in "${root_mounts[@]}"; do umount "$mount" 2>/dev/null || true; done
+  local i
+  # The latest first: a mount made inside another comes off before it.
+  for ((i = ${#root_mounts[@]} - 1; i >= 0; i--)); do
+    umount "${root_mounts[i]}" 2>/dev/null || umount -l "${root_mounts[i]}" 2>/dev/null || true
+  done
   root_mounts=()
 }
