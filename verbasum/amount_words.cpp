@@ -420,6 +420,41 @@ AmountError ScanDecimal(const char* text, std::size_t length, ExactAmount* out, 
     return AmountError::None;
 }
 
+// A whole number from its digits, most significant first, the first not zero;
+// at most kMaxDecimalDigits of them.
+void FromDigits(const char* first, const char* last, ExactAmount& out) noexcept {
+    out.negative = false;
+    out.cents = 0;
+    out.groupCount = 0;
+    for (; last > first; last -= 3) {
+        const char* const start = last - first >= 3 ? last - 3 : first;
+        int value = 0;
+        for (const char* p = start; p < last; ++p) value = value * 10 + (*p - '0');
+        out.groups[out.groupCount++] = value;
+    }
+}
+
+// The words of a decimal number in one form; the fraction's zero digits are
+// the nominative's zero in the same letters.
+template <Encoding E>
+std::size_t PutDecimal(char* buf, const Vocabulary<E>& v, const Word<E>& zeroDigit, const DecimalWords<E>& d, Gender gender,
+                       const DecimalNumber& number, bool percent) noexcept {
+    TextWriter out(buf);
+    if (number.negative) out.Put(v.minus);
+    if (number.whole.groupCount == 0) {
+        out.Put(v.zero);
+    } else {
+        PutWholeGroups(out, v, gender, number.whole);
+    }
+    if (number.fraction) {
+        out.Put(d.point);
+        for (int i = 0; i < number.fractionZeros; ++i) out.Put(zeroDigit);
+        if (number.rest.groupCount > 0) PutWholeGroups(out, v, kNeuter, number.rest);
+    }
+    if (percent) out.Put(d.percent);
+    return out.Finish();
+}
+
 // A form's text, as the composers write it (every word with a space before
 // it), in the letters asked for.
 template <Encoding E>
@@ -489,6 +524,142 @@ Spelled SpellNumber(char* buf, const ExactAmount& number, Gender gender, Grammat
         constexpr Encoding E = decltype(e)::value;
         const Vocabulary<E>& words = *g_formWords<E>[static_cast<int>(grammaticalCase)][lower];
         return Finished<E>(buf, PutCardinal(buf, words, gender, number), letters);
+    });
+}
+
+AmountError ParseDecimalNumber(const char* text, std::size_t length, DecimalNumber* out) noexcept {
+    const char* p = text;
+    const char* const end = text + length;
+    while (p < end && IsSpace(*p)) ++p;
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    const char* whole = p;
+    while (p < end && IsDigit(*p)) ++p;
+    const char* const wholeEnd = p;
+    const char* fraction = p;
+    if (p < end && *p == '.') {
+        fraction = ++p;
+        while (p < end && IsDigit(*p)) ++p;
+    }
+    const char* const fractionEnd = p;
+    if (whole == wholeEnd && fraction == fractionEnd) return AmountError::NotADecimal;
+    while (p < end && IsSpace(*p)) ++p;
+    if (p != end) return AmountError::NotADecimal;
+
+    while (whole < wholeEnd && *whole == '0') ++whole;
+    if (wholeEnd - whole > kMaxDecimalDigits || fractionEnd - fraction > kMaxDecimalDigits) return AmountError::OutOfRange;
+    const char* rest = fraction;
+    while (rest < fractionEnd && *rest == '0') ++rest;
+    FromDigits(whole, wholeEnd, out->whole);
+    out->fraction = fractionEnd > fraction;
+    out->fractionZeros = static_cast<int>(rest - fraction);
+    FromDigits(rest, fractionEnd, out->rest);
+    out->negative = negative && (out->whole.groupCount > 0 || out->rest.groupCount > 0);
+    return AmountError::None;
+}
+
+namespace {
+
+// Where a double's digits after the point are few, their number times a power
+// of ten is a whole number well within 2^53: the shortest decimal is then that
+// number at the fewest places that reads back as the double. Below
+// kFewPlacesBound[k] the doubles are less than 10^-k apart, so no other decimal
+// of k places reads back as the same double, and one that read back at fewer
+// places would have been taken first. Any other double goes through its
+// shortest digits; this way is taken for the rates and measures documents
+// write (the bench's decimals: 2.5 times faster than through std::to_chars).
+inline constexpr int kMaxFewPlaces = 4;
+inline constexpr double kFewPlacesBound[kMaxFewPlaces + 1] = {
+    9007199254740992.0,  // 2^53
+    562949953421312.0,   // 2^49
+    70368744177664.0,    // 2^46
+    8796093022208.0,     // 2^43
+    549755813888.0,      // 2^39
+};
+inline constexpr double kPowersOfTen[kMaxFewPlaces + 1] = {1.0, 10.0, 100.0, 1000.0, 10000.0};
+
+bool DecimalOfFewPlaces(double value, DecimalNumber* out) noexcept {
+    const double magnitude = std::fabs(value);
+    for (int places = 0; places <= kMaxFewPlaces && magnitude < kFewPlacesBound[places]; ++places) {
+        const auto scaled = static_cast<std::uint64_t>(magnitude * kPowersOfTen[places] + 0.5);
+        if (static_cast<double>(scaled) / kPowersOfTen[places] != magnitude) continue;
+        const auto power = static_cast<std::uint64_t>(kPowersOfTen[places]);
+        const std::uint64_t fraction = scaled % power;
+        out->whole.cents = 0;
+        out->whole.groupCount = 0;
+        TakeEuros(out->whole, scaled / power);
+        out->fraction = places > 0;
+        out->fractionZeros = 0;
+        for (std::uint64_t unit = power / 10; unit > 0 && fraction < unit; unit /= 10) ++out->fractionZeros;
+        out->rest.cents = 0;
+        out->rest.groupCount = 0;
+        TakeEuros(out->rest, fraction);
+        out->negative = value < 0 && scaled != 0;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+AmountError DecimalOfDouble(double value, DecimalNumber* out) noexcept {
+    if (!std::isfinite(value)) return AmountError::NotFinite;
+    if (DecimalOfFewPlaces(value, out)) return AmountError::None;
+    // The shortest digits in scientific notation, "-d.ddde-dd", laid out in
+    // fixed notation; nothing is written that would not fit the digits allowed.
+    char shortest[32];
+    const char* const shortestEnd = std::to_chars(shortest, shortest + sizeof shortest, value, std::chars_format::scientific).ptr;
+    const char* p = shortest;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    char digits[20];
+    int count = 0;
+    for (; p < shortestEnd && *p != 'e'; ++p) {
+        if (*p != '.') digits[count++] = *p;
+    }
+    int exponent = 0;
+    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), shortestEnd, exponent);
+    // The value is d1.d2d3... times 10^exponent: exponent + 1 digits before the
+    // point (zeros past the digits), the rest after it (zeros first below 1).
+    const int before = exponent + 1;
+    const int after = exponent >= 0 ? (count > before ? count - before : 0) : -exponent - 1 + count;
+    if (before > kMaxDecimalDigits || after > kMaxDecimalDigits) return AmountError::OutOfRange;
+    char fixed[2 + 2 * kMaxDecimalDigits + 2];
+    char* f = fixed;
+    if (negative) *f++ = '-';
+    if (before <= 0) {
+        *f++ = '0';
+        *f++ = '.';
+        for (int i = 0; i < -before; ++i) *f++ = '0';
+        for (int i = 0; i < count; ++i) *f++ = digits[i];
+    } else {
+        for (int i = 0; i < before; ++i) *f++ = i < count ? digits[i] : '0';
+        if (count > before) {
+            *f++ = '.';
+            for (int i = before; i < count; ++i) *f++ = digits[i];
+        }
+    }
+    return ParseDecimalNumber(fixed, static_cast<std::size_t>(f - fixed), out);
+}
+
+void DecimalOfInteger(std::int64_t value, DecimalNumber* out) noexcept {
+    ExactOfInteger(value, &out->whole);
+    out->negative = out->whole.negative;
+    out->whole.negative = false;
+    out->fraction = false;
+    out->fractionZeros = 0;
+    out->rest.groupCount = 0;
+}
+
+Spelled SpellDecimal(char* buf, const DecimalNumber& number, Gender gender, GrammaticalCase grammaticalCase, Letters letters,
+                     Encoding encoding, bool percent) noexcept {
+    const int lower = letters == Letters::Upper ? 0 : 1;
+    return InEncoding(encoding, [&](auto e) {
+        constexpr Encoding E = decltype(e)::value;
+        const Vocabulary<E>& words = *g_formWords<E>[static_cast<int>(grammaticalCase)][lower];
+        const std::size_t length =
+            PutDecimal(buf, words, g_formWords<E>[0][lower]->zero, g_decimalWords<E>[lower], gender, number, percent);
+        return Finished<E>(buf, length, letters);
     });
 }
 

@@ -120,4 +120,47 @@ inline constexpr int kMaxOrdinal = 9999;
 Spelled SpellOrdinal(char* buf, int number, Gender gender, GrammaticalCase grammaticalCase, Letters letters,
                      Encoding encoding) noexcept;
 
+// A number as verbaDecimal() and verbaPercent() read it: as written, each
+// digit kept. Its whole part and the digits after its point (from the first
+// that is not zero) are whole numbers as ExactAmount holds them, cents unused.
+struct DecimalNumber {
+    bool negative = false;   // below zero: the minus sign and a digit that is not zero
+    ExactAmount whole;       // the digits before the point
+    bool fraction = false;   // a point with digits after it
+    int fractionZeros = 0;   // the zeros those digits start with
+    ExactAmount rest;        // the digits after those zeros
+};
+
+// At most this many digits before the point (leading zeros aside) and after it:
+// each part's words are those of a whole number below 10^42.
+inline constexpr int kMaxDecimalDigits = 42;
+
+// A decimal numeral without exponent: optional surrounding whitespace (" \t\n\r\v\f"),
+// an optional sign, digits with an optional point and digits (".5" and "5."
+// too). NotADecimal for anything else; OutOfRange for more than
+// kMaxDecimalDigits digits before the point or after it.
+AmountError ParseDecimalNumber(const char* text, std::size_t length, DecimalNumber* out) noexcept;
+
+// A double as its shortest decimal that reads back as it, in fixed notation; a
+// whole double has no fraction (24.0 is "24", 1e-7 "0.0000001"). NotFinite for
+// NaN and the infinities, OutOfRange as ParseDecimalNumber().
+AmountError DecimalOfDouble(double value, DecimalNumber* out) noexcept;
+
+// An int's digits, no fraction.
+void DecimalOfInteger(std::int64_t value, DecimalNumber* out) noexcept;
+
+// The most words such a number has: the minus word, a whole part of 42 digits
+// (14 groups of at most four words), the point word, then the fraction's words
+// at their most (two zeros, then 40 digits in 14 groups), and the percent word.
+inline constexpr std::size_t kMaxDecimalWords = 1 + 14 * 4 + 1 + (2 + 14 * 4) + 1;
+inline constexpr std::size_t kDecimalBufferSize = BufferFor(kMaxDecimalWords);
+
+// The words of a decimal number: the whole part a cardinal in `gender` and
+// `grammaticalCase` ("μηδέν" for none), then, for digits after the point, "κόμμα",
+// "μηδέν" for each zero they start with and the rest one neuter cardinal in the
+// same case; "τοις εκατό" last with `percent`. "μείον" first below zero. Into
+// `buf` (kDecimalBufferSize bytes).
+Spelled SpellDecimal(char* buf, const DecimalNumber& number, Gender gender, GrammaticalCase grammaticalCase,
+                     Letters letters, Encoding encoding, bool percent) noexcept;
+
 }  // namespace verbasum

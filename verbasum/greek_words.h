@@ -308,6 +308,22 @@ inline constexpr const Vocabulary<E>* g_formWords[3][2] = {
     {&g_accusativeUpper<E>, &g_accusativeLower<E>},
 };
 
+// verbaDecimal()'s and verbaPercent()'s own words, by [lower case]: the decimal
+// point and the words of a percentage. Twin: the polyfill's VerbaSum::DECIMAL.
+template <Encoding E>
+struct DecimalWords {
+    Word<E> point;
+    Word<E> percent;
+};
+
+template <Encoding E>
+constexpr DecimalWords<E> MakeDecimalWords(bool upper) {
+    return {MakeWord<E>("", "κόμμα", upper, Spacing::Joined), MakeWord<E>("", "τοις εκατό", upper, Spacing::Joined)};
+}
+
+template <Encoding E>
+inline constexpr DecimalWords<E> g_decimalWords[2] = {MakeDecimalWords<E>(true), MakeDecimalWords<E>(false)};
+
 // The ordinals, each word in its masculine nominative; every part of a number
 // is an ordinal ("εικοστός πρώτος"), 13 to 19 the tenth and a unit ("δέκατος
 // τρίτος"). Twin: the polyfill's VerbaSum::ORDINALS.

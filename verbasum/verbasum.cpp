@@ -1,7 +1,8 @@
 // The PHP face of verbaSum: module descriptor, function table, phpinfo section,
 // verbaSum() with its forms and exact amounts, the two legacy functions that
-// return an amount in words from a float, and verbaNumber() and verbaOrdinal()
-// for whole numbers. The words themselves come from
+// return an amount in words from a float, verbaNumber() and verbaOrdinal()
+// for whole numbers, and verbaDecimal() and verbaPercent() for numbers with
+// their digits after the point. The words themselves come from
 // amount_words.cpp, which knows nothing of PHP.
 #ifdef HAVE_CONFIG_H
 #include "config.h"  // phpize's configure results
@@ -64,13 +65,14 @@ zend_string* StringOfObject(zval* arg, uint32_t argNum) {
 #endif
 }
 
-// verbaSum()'s amount, int|float|string, taken as PHP takes such a parameter of
+// verbaSum()'s amount (and verbaDecimal()'s and verbaPercent()'s number, `name`
+// the parameter's), int|float|string, taken as PHP takes such a parameter of
 // an internal function: in coercive mode null is 0 with a deprecation, a bool is
 // an int and an object with __toString() its string; anything else, and under
 // strict_types (the calling code's, looked up only for another type) anything
 // but the three, is a TypeError. `frameless`: called from a frameless form,
 // whose caller's frame is the current one.
-bool TakeAmount(zval* arg, uint32_t argNum, zval* amount, bool frameless) {
+bool TakeAmount(zval* arg, uint32_t argNum, zval* amount, bool frameless, const char* name = "amount") {
     switch (Z_TYPE_P(arg)) {
         case IS_LONG:
         case IS_DOUBLE:
@@ -88,8 +90,8 @@ bool TakeAmount(zval* arg, uint32_t argNum, zval* amount, bool frameless) {
 #endif
     if (!strict) {
         if (Z_TYPE_P(arg) == IS_NULL) {
-            zend_error(E_DEPRECATED, "%s(): Passing null to parameter #%u ($amount) of type string|int|float is deprecated",
-                       ZSTR_VAL(get_active_function_or_method_name()), argNum);
+            zend_error(E_DEPRECATED, "%s(): Passing null to parameter #%u ($%s) of type string|int|float is deprecated",
+                       ZSTR_VAL(get_active_function_or_method_name()), argNum, name);
             ZVAL_LONG(amount, 0);
             return !EG(exception);
         }
@@ -238,6 +240,75 @@ void ReturnNumber(bool ordinal, INTERNAL_FUNCTION_PARAMETERS) {
     ReturnNumberWords(return_value, ordinal, numberText, numberValue, gender, grammaticalCase, letters, encoding);
 }
 
+// verbaDecimal()'s and verbaPercent()'s work once their arguments are taken
+// (the number an int, a float or a string, as TakeAmount() leaves it); a null
+// option is its default. verbaPercent() has no gender: its options come one
+// place earlier.
+void ReturnDecimalWords(zval* return_value, const zval* number, bool percent, zend_string* gender, zend_string* grammaticalCase,
+                        zend_string* letters, zend_string* encoding) {
+    verbasum::DecimalNumber decimal;
+    verbasum::AmountError error = verbasum::AmountError::None;
+    switch (Z_TYPE_P(number)) {
+        case IS_LONG:
+            verbasum::DecimalOfInteger(Z_LVAL_P(number), &decimal);
+            break;
+        case IS_DOUBLE:
+            error = verbasum::DecimalOfDouble(Z_DVAL_P(number), &decimal);
+            break;
+        default:
+            error = verbasum::ParseDecimalNumber(Z_STRVAL_P(number), Z_STRLEN_P(number), &decimal);
+            break;
+    }
+    switch (error) {
+        case verbasum::AmountError::None:
+            break;
+        case verbasum::AmountError::NotADecimal:
+            zend_argument_value_error(1, "must be a decimal number without exponent");
+            RETURN_THROWS();
+        case verbasum::AmountError::NotFinite:
+            zend_argument_value_error(1, "must be a finite number");
+            RETURN_THROWS();
+        case verbasum::AmountError::OutOfRange:
+            zend_argument_value_error(1, "must have at most 42 digits before the point and 42 after it");
+            RETURN_THROWS();
+    }
+    const uint32_t first = percent ? 2 : 3;  // the case's position
+    verbasum::Gender wholeGender = verbasum::kNeuter;
+    auto form = verbasum::GrammaticalCase::Nominative;
+    auto how = verbasum::Letters::Lower;
+    auto bytes = Encoding::Utf8;
+    if ((!percent && !TakeGender(gender, 2, &wholeGender)) || !TakeCase(grammaticalCase, first, true, &form) ||
+        !TakeLetters(letters, first + 1, &how) || !TakeEncoding(encoding, first + 2, &bytes)) {
+        RETURN_THROWS();
+    }
+    char text[verbasum::kDecimalBufferSize];
+    const verbasum::Spelled words = verbasum::SpellDecimal(text, decimal, wholeGender, form, how, bytes, percent);
+    RETURN_STRINGL(words.text, words.length);
+}
+
+// verbaDecimal() and verbaPercent(): the number, then their options.
+void ReturnDecimal(bool percent, INTERNAL_FUNCTION_PARAMETERS) {
+    zval number;
+    zval* numberArg;
+    zend_string* options[4] = {nullptr, nullptr, nullptr, nullptr};  // verbaPercent() has no gender
+    zend_string** const option = percent ? options + 1 : options;
+    ZEND_PARSE_PARAMETERS_START(1, percent ? 4 : 5)
+        Z_PARAM_ZVAL(numberArg)
+        if (UNEXPECTED(!TakeAmount(numberArg, 1, &number, false, "number"))) {
+            _error_code = ZPP_ERROR_FAILURE;
+            break;
+        }
+        Z_PARAM_OPTIONAL
+        Z_PARAM_STR(option[0])
+        Z_PARAM_STR(option[1])
+        Z_PARAM_STR(option[2])
+        if (!percent) {
+            Z_PARAM_STR(option[3])
+        }
+    ZEND_PARSE_PARAMETERS_END();
+    ReturnDecimalWords(return_value, &number, percent, options[0], options[1], options[2], options[3]);
+}
+
 // verbaSum()'s work once its arguments are taken (the amount an int, a float
 // or a string, as TakeAmount() leaves it); a null option is its default.
 void ReturnSpelled(zval* return_value, zval* amount, zend_string* grammaticalCase, zend_string* letters, bool showZero,
@@ -373,6 +444,31 @@ void FramelessNumber(zval* return_value, bool ordinal, zval* arg1, zval* arg2, z
     zend_call_known_function(g_numberFunctions[ordinal ? 1 : 0], nullptr, nullptr, return_value, count, args, nullptr);
 }
 
+// verbaDecimal()'s and verbaPercent()'s frameless forms, the same way: the
+// common call straight to the work, any other through the function itself.
+zend_function* g_decimalFunctions[2];  // verbaDecimal(), verbaPercent(): found at start-up
+
+void FramelessDecimal(zval* return_value, bool percent, zval* arg1, zval* arg2, zval* arg3) {
+    if (EXPECTED(Z_TYPE_P(arg1) == IS_LONG || Z_TYPE_P(arg1) == IS_DOUBLE || Z_TYPE_P(arg1) == IS_STRING) &&
+        (arg2 == nullptr || Z_TYPE_P(arg2) == IS_STRING) && (arg3 == nullptr || Z_TYPE_P(arg3) == IS_STRING)) {
+        zend_string* const second = arg2 != nullptr ? Z_STR_P(arg2) : nullptr;
+        zend_string* const third = arg3 != nullptr ? Z_STR_P(arg3) : nullptr;
+        if (percent) {
+            ReturnDecimalWords(return_value, arg1, true, nullptr, second, third, nullptr);
+        } else {
+            ReturnDecimalWords(return_value, arg1, false, second, third, nullptr, nullptr);
+        }
+        return;
+    }
+    zval args[3];
+    uint32_t count = 0;
+    zval* const given[] = {arg1, arg2, arg3};
+    for (zval* arg : given) {
+        if (arg != nullptr) ZVAL_COPY_VALUE(&args[count++], arg);
+    }
+    zend_call_known_function(g_decimalFunctions[percent ? 1 : 0], nullptr, nullptr, return_value, count, args, nullptr);
+}
+
 ZEND_FRAMELESS_FUNCTION(verbaSum_UTF8_el, 1) { FramelessAmountWords(return_value, Encoding::Utf8, arg1, nullptr, nullptr); }
 ZEND_FRAMELESS_FUNCTION(verbaSum_UTF8_el, 2) { FramelessAmountWords(return_value, Encoding::Utf8, arg1, arg2, nullptr); }
 ZEND_FRAMELESS_FUNCTION(verbaSum_UTF8_el, 3) { FramelessAmountWords(return_value, Encoding::Utf8, arg1, arg2, arg3); }
@@ -388,6 +484,12 @@ ZEND_FRAMELESS_FUNCTION(verbaNumber, 3) { FramelessNumber(return_value, false, a
 ZEND_FRAMELESS_FUNCTION(verbaOrdinal, 1) { FramelessNumber(return_value, true, arg1, nullptr, nullptr); }
 ZEND_FRAMELESS_FUNCTION(verbaOrdinal, 2) { FramelessNumber(return_value, true, arg1, arg2, nullptr); }
 ZEND_FRAMELESS_FUNCTION(verbaOrdinal, 3) { FramelessNumber(return_value, true, arg1, arg2, arg3); }
+ZEND_FRAMELESS_FUNCTION(verbaDecimal, 1) { FramelessDecimal(return_value, false, arg1, nullptr, nullptr); }
+ZEND_FRAMELESS_FUNCTION(verbaDecimal, 2) { FramelessDecimal(return_value, false, arg1, arg2, nullptr); }
+ZEND_FRAMELESS_FUNCTION(verbaDecimal, 3) { FramelessDecimal(return_value, false, arg1, arg2, arg3); }
+ZEND_FRAMELESS_FUNCTION(verbaPercent, 1) { FramelessDecimal(return_value, true, arg1, nullptr, nullptr); }
+ZEND_FRAMELESS_FUNCTION(verbaPercent, 2) { FramelessDecimal(return_value, true, arg1, arg2, nullptr); }
+ZEND_FRAMELESS_FUNCTION(verbaPercent, 3) { FramelessDecimal(return_value, true, arg1, arg2, arg3); }
 
 #define VERBASUM_FRAMELESS(name)                                                       \
     const zend_frameless_function_info kFrameless_##name[] = {                        \
@@ -401,6 +503,8 @@ VERBASUM_FRAMELESS(verbaSum_ANSI_el)
 VERBASUM_FRAMELESS(verbaSum)
 VERBASUM_FRAMELESS(verbaNumber)
 VERBASUM_FRAMELESS(verbaOrdinal)
+VERBASUM_FRAMELESS(verbaDecimal)
+VERBASUM_FRAMELESS(verbaPercent)
 #undef VERBASUM_FRAMELESS
 #endif
 
@@ -441,6 +545,14 @@ PHP_FUNCTION(verbaNumber) { ReturnNumber(false, INTERNAL_FUNCTION_PARAM_PASSTHRU
 //              string $letters = 'lower', string $encoding = 'UTF-8'): string
 PHP_FUNCTION(verbaOrdinal) { ReturnNumber(true, INTERNAL_FUNCTION_PARAM_PASSTHRU); }
 
+// verbaDecimal(int|float|string $number, string $gender = 'neuter', string $case = 'nominative',
+//              string $letters = 'lower', string $encoding = 'UTF-8'): string
+PHP_FUNCTION(verbaDecimal) { ReturnDecimal(false, INTERNAL_FUNCTION_PARAM_PASSTHRU); }
+
+// verbaPercent(int|float|string $number, string $case = 'nominative', string $letters = 'lower',
+//              string $encoding = 'UTF-8'): string
+PHP_FUNCTION(verbaPercent) { ReturnDecimal(true, INTERNAL_FUNCTION_PARAM_PASSTHRU); }
+
 PHP_FUNCTION(verbaSum_version) {
     // Takes no arguments and, as it always has, ignores any it is given.
     RETURN_STRINGL(PHP_VERBASUM_VERSION, sizeof(PHP_VERBASUM_VERSION) - 1);
@@ -456,6 +568,8 @@ PHP_MINFO_FUNCTION(verbaSum) {
     php_info_print_table_row(2, "verbaSum Extension", "Show Currency values in Greek Verbal");
     php_info_print_table_row(2, "verbaSum_UTF8_el", "Show values in UTF8");
     php_info_print_table_row(2, "verbaSum_ANSI_el", "Show values in ANSI");
+    php_info_print_table_row(2, "verbaDecimal", "Show decimal numbers in Greek words");
+    php_info_print_table_row(2, "verbaPercent", "Show percentages in Greek words");
     php_info_print_table_end();
 }
 
@@ -472,8 +586,9 @@ static PHP_MINIT_FUNCTION(verbaSum) {
 #if PHP_VERSION_ID >= 80400
     const zend_frameless_function_info* const forms[] = {kFrameless_verbaSum_UTF8_el, kFrameless_verbaSum_ANSI_el,
                                                          kFrameless_verbaSum, kFrameless_verbaNumber,
-                                                         kFrameless_verbaOrdinal};
-    std::uint32_t positions[5 * 3];  // five functions, each of one to three arguments
+                                                         kFrameless_verbaOrdinal, kFrameless_verbaDecimal,
+                                                         kFrameless_verbaPercent};
+    std::uint32_t positions[7 * 3];  // seven functions, each of one to three arguments
     std::size_t count = 0;
     for (const zend_frameless_function_info* form : forms) {
         for (; form->handler != nullptr; ++form) {
@@ -486,6 +601,8 @@ static PHP_MINIT_FUNCTION(verbaSum) {
     zend_add_system_entropy("verbaSum", "frameless", positions, count * sizeof positions[0]);
     g_numberFunctions[0] = static_cast<zend_function*>(zend_hash_str_find_ptr(CG(function_table), ZEND_STRL("verbanumber")));
     g_numberFunctions[1] = static_cast<zend_function*>(zend_hash_str_find_ptr(CG(function_table), ZEND_STRL("verbaordinal")));
+    g_decimalFunctions[0] = static_cast<zend_function*>(zend_hash_str_find_ptr(CG(function_table), ZEND_STRL("verbadecimal")));
+    g_decimalFunctions[1] = static_cast<zend_function*>(zend_hash_str_find_ptr(CG(function_table), ZEND_STRL("verbapercent")));
 #endif
     return SUCCESS;
 }
@@ -517,6 +634,8 @@ static const zend_function_entry verbaSum_functions[] = {
     ZEND_FRAMELESS_FE(verbaSum, arginfo_verbaSum, 0, kFrameless_verbaSum, nullptr)
     ZEND_FRAMELESS_FE(verbaNumber, arginfo_verbaNumber, 0, kFrameless_verbaNumber, nullptr)
     ZEND_FRAMELESS_FE(verbaOrdinal, arginfo_verbaOrdinal, 0, kFrameless_verbaOrdinal, nullptr)
+    ZEND_FRAMELESS_FE(verbaDecimal, arginfo_verbaDecimal, 0, kFrameless_verbaDecimal, nullptr)
+    ZEND_FRAMELESS_FE(verbaPercent, arginfo_verbaPercent, 0, kFrameless_verbaPercent, nullptr)
     ZEND_FE_END
 };
 static_assert(sizeof verbaSum_functions == sizeof ext_functions, "a row for each function of the stub");

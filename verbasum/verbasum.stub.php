@@ -17,8 +17,8 @@
  * 8.2's gen_stub.php: the oldest PHP supported, whose header serves every later
  * one. That gen_stub.php writes no frameless rows, so verbasum.cpp writes the
  * function table of PHP 8.4 and later, which names the frameless forms of
- * verbaSum(), verbaSum_UTF8_el(), verbaSum_ANSI_el(), verbaNumber() and
- * verbaOrdinal(), by hand.
+ * verbaSum(), verbaSum_UTF8_el(), verbaSum_ANSI_el(), verbaNumber(),
+ * verbaOrdinal(), verbaDecimal() and verbaPercent(), by hand.
  *
  * @generate-function-entries
  */
@@ -128,3 +128,49 @@ function verbaNumber(int|string $number, string $gender = 'neuter', string $case
  */
 function verbaOrdinal(int|string $number, string $gender = 'masculine', string $case = 'nominative',
                       string $letters = 'lower', string $encoding = 'UTF-8'): string {}
+
+/**
+ * A decimal number in Greek words, as laws and contracts write it: the whole
+ * part a cardinal in the gender and case asked, then "κόμμα" and the digits
+ * after the point as written, each leading zero "μηδέν" and the rest one
+ * neuter cardinal in the same case: "ένα κόμμα τέσσερα" (1.4), "μηδέν κόμμα
+ * μηδέν πέντε" (0.05), "τρία κόμμα δεκατέσσερα" (3.14), "δύο κόμμα μηδέν
+ * μηδέν" ("2.00"); "μείον" first below zero.
+ *
+ * @param int|float|string $number An int; a decimal string without exponent,
+ *        read exactly as written, zeros included (an optional sign, digits with
+ *        an optional point and digits, the whitespace PHP allows around a
+ *        numeric string: "1.50", ".5", "5."); a float as its shortest decimal
+ *        that reads back as it, in fixed notation (24.0 is "24", 1e-7 is
+ *        "0.0000001"). At most 42 digits before the point, leading zeros aside,
+ *        and 42 after it.
+ * @param string $gender "masculine", "feminine" or "neuter", of the whole part.
+ * @param string $case "nominative", "genitive" or "accusative".
+ * @param string $letters "upper", "lower" or "sentence", as for verbaSum().
+ * @param string $encoding "UTF-8" or "Windows-1253" (also "CP1253"), in any
+ *        letter case.
+ * @return string The words in that encoding, separated by single spaces.
+ * @throws ValueError When the number is not such a decimal number (an
+ *         exponent, a comma, no digits), is NaN or infinite, or has too many
+ *         digits; when an option is none of its values.
+ * @throws TypeError When an argument is of the wrong type.
+ */
+function verbaDecimal(int|float|string $number, string $gender = 'neuter', string $case = 'nominative',
+                      string $letters = 'lower', string $encoding = 'UTF-8'): string {}
+
+/**
+ * A percentage in Greek words: the number as verbaDecimal() writes it in the
+ * neuter, then "τοις εκατό": "είκοσι τέσσερα τοις εκατό" (24), "ένα κόμμα
+ * τέσσερα τοις εκατό" (1.4), "είκοσι τεσσάρων τοις εκατό" (24, genitive).
+ *
+ * @param int|float|string $number The number of percent, as for verbaDecimal().
+ * @param string $case "nominative", "genitive" or "accusative".
+ * @param string $letters "upper", "lower" or "sentence", as for verbaSum().
+ * @param string $encoding "UTF-8" or "Windows-1253" (also "CP1253"), in any
+ *        letter case.
+ * @return string The words in that encoding, separated by single spaces.
+ * @throws ValueError As verbaDecimal().
+ * @throws TypeError When an argument is of the wrong type.
+ */
+function verbaPercent(int|float|string $number, string $case = 'nominative', string $letters = 'lower',
+                      string $encoding = 'UTF-8'): string {}

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: fb286a983075f398342dc96e126e21e6cfe8731b */
+ * Stub hash: ca26c2d026e421833bc0609310e39a6e7630d1ac */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_verbaSum_version, 0, 0, IS_STRING, 0)
 	ZEND_ARG_VARIADIC_TYPE_INFO(0, ignored, IS_MIXED, 0)
@@ -38,6 +38,21 @@ ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_verbaOrdinal, 0, 1, IS_STRING, 0
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, encoding, IS_STRING, 0, "\'UTF-8\'")
 ZEND_END_ARG_INFO()
 
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_verbaDecimal, 0, 1, IS_STRING, 0)
+	ZEND_ARG_TYPE_MASK(0, number, MAY_BE_LONG|MAY_BE_DOUBLE|MAY_BE_STRING, NULL)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, gender, IS_STRING, 0, "\'neuter\'")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, case, IS_STRING, 0, "\'nominative\'")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, letters, IS_STRING, 0, "\'lower\'")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, encoding, IS_STRING, 0, "\'UTF-8\'")
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_verbaPercent, 0, 1, IS_STRING, 0)
+	ZEND_ARG_TYPE_MASK(0, number, MAY_BE_LONG|MAY_BE_DOUBLE|MAY_BE_STRING, NULL)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, case, IS_STRING, 0, "\'nominative\'")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, letters, IS_STRING, 0, "\'lower\'")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, encoding, IS_STRING, 0, "\'UTF-8\'")
+ZEND_END_ARG_INFO()
+
 
 ZEND_FUNCTION(verbaSum_version);
 ZEND_FUNCTION(verbaSum_UTF8_el);
@@ -45,6 +60,8 @@ ZEND_FUNCTION(verbaSum_ANSI_el);
 ZEND_FUNCTION(verbaSum);
 ZEND_FUNCTION(verbaNumber);
 ZEND_FUNCTION(verbaOrdinal);
+ZEND_FUNCTION(verbaDecimal);
+ZEND_FUNCTION(verbaPercent);
 
 
 static const zend_function_entry ext_functions[] = {
@@ -54,5 +71,7 @@ static const zend_function_entry ext_functions[] = {
 	ZEND_FE(verbaSum, arginfo_verbaSum)
 	ZEND_FE(verbaNumber, arginfo_verbaNumber)
 	ZEND_FE(verbaOrdinal, arginfo_verbaOrdinal)
+	ZEND_FE(verbaDecimal, arginfo_verbaDecimal)
+	ZEND_FE(verbaPercent, arginfo_verbaPercent)
 	ZEND_FE_END
 };

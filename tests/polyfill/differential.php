@@ -79,6 +79,23 @@ function wholeNumber(): mixed {
         6 => [null, true, false, 1.5, 2.0, -0.0, NAN, []][mt_rand(0, 7)],
     };
 }
+// verbaDecimal()'s and verbaPercent()'s numbers: digits on both sides of the
+// point, up to and past the most allowed, leading and trailing zeros, floats
+// near the bounds of fixed notation, and what is none.
+function decimalNumber(): mixed {
+    $digits = fn(int $n) => $n <= 0 ? '' : implode('', array_map(fn() => mt_rand(0, 9), range(1, $n)));
+    $sign = ['', '', '-', '+'][mt_rand(0, 3)];
+    return match (mt_rand(0, 6)) {
+        0 => exactAmount(),
+        1 => wholeNumber(),
+        2 => $sign . $digits(mt_rand(0, 44)) . (mt_rand(0, 3) ? '.' . $digits(mt_rand(0, 44)) : ''),
+        3 => [' ', '', "\t"][mt_rand(0, 2)] . $sign . $digits(mt_rand(0, 2)) . '.' . str_repeat('0', mt_rand(0, 12)) . $digits(mt_rand(0, 6)),
+        4 => mt_rand(-(10 ** 9), 10 ** 9) / 10 ** mt_rand(0, 12),
+        5 => mt_rand() / mt_getrandmax() * 10 ** mt_rand(-45, 45) * (mt_rand(0, 1) ? 1 : -1),
+        6 => [1e-7, 1e21, 1e42, 9.999999999999999e41, 1e-42, 1e-43, 0.1 + 0.2, 24.0, -0.0, 5e-324, 1.005, '2.00', '-0.0',
+              '1,5', '1.2.3', '1e3', '.', '5.', '.5'][mt_rand(0, 18)],
+    };
+}
 for ($i = 0; $i < (int)$count; $i++) {
     $kind = $i % 6;
     if ($kind < 2) {
@@ -111,9 +128,14 @@ for ($i = 0; $i < (int)$count; $i++) {
         if (count($args) === 6 && (is_int($a) || is_float($a) || is_string($a)) && mt_rand(0, 10) === 0) $args[] = null;
         show('verbaSum(' . implode(', ', array_map(fn($v) => var_export($v, true), $args)) . ')', fn() => verbaSum(...$args));
     } elseif ($kind === 5) {
-        $f = mt_rand(0, 1) ? 'verbaNumber' : 'verbaOrdinal';
-        $args = [$f === 'verbaOrdinal' && mt_rand(0, 1) ? mt_rand(0, 10001) : wholeNumber()];
-        foreach ([['masculine', 'feminine', 'neuter', 'male'], ['nominative', 'genitive', 'accusative', 'dative'],
+        $f = ['verbaNumber', 'verbaOrdinal', 'verbaDecimal', 'verbaPercent'][mt_rand(0, 3)];
+        $args = [match ($f) {
+            'verbaOrdinal' => mt_rand(0, 1) ? mt_rand(0, 10001) : wholeNumber(),
+            'verbaNumber' => wholeNumber(),
+            default => decimalNumber(),
+        }];
+        $genders = $f === 'verbaPercent' ? [] : [['masculine', 'feminine', 'neuter', 'male']];
+        foreach ([...$genders, ['nominative', 'genitive', 'accusative', 'dative'],
                   ['upper', 'lower', 'sentence', 'title'], ['UTF-8', 'utf-8', 'Windows-1253', 'cp1253', 'latin1']] as $options) {
             if (mt_rand(0, 4) === 0) break;
             $args[] = $options[mt_rand(0, 10) === 0 ? count($options) - 1 : mt_rand(0, count($options) - 2)];

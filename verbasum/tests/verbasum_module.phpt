@@ -19,7 +19,7 @@ foreach (['verbaSum_UTF8_el', 'verbaSum_ANSI_el'] as $name) {
 --EXPECT--
 bool(true)
 string(5) "1.1.3"
-array(6) {
+array(8) {
   [0]=>
   string(16) "verbaSum_version"
   [1]=>
@@ -32,6 +32,10 @@ array(6) {
   string(11) "verbaNumber"
   [5]=>
   string(12) "verbaOrdinal"
+  [6]=>
+  string(12) "verbaDecimal"
+  [7]=>
+  string(12) "verbaPercent"
 }
 string(5) "1.1.3"
 string(5) "1.1.3"
@@ -43,5 +47,7 @@ Version => 1.1.3
 verbaSum Extension => Show Currency values in Greek Verbal
 verbaSum_UTF8_el => Show values in UTF8
 verbaSum_ANSI_el => Show values in ANSI
+verbaDecimal => Show decimal numbers in Greek words
+verbaPercent => Show percentages in Greek words
 verbaSum_UTF8_el(float $amount, bool $showZero = true, bool $showCurrency = true): string
 verbaSum_ANSI_el(float $amount, bool $showZero = true, bool $showCurrency = true): string

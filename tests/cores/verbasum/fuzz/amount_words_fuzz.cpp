@@ -1,6 +1,7 @@
 // Fuzz target for the composers: any 8 bytes as a double and any flags through
 // the legacy composer, in both encodings; the rest of the input as a decimal
-// string through the exact parser and every form.
+// string through the exact parser and every form; both as decimal numbers
+// through every form of the decimal words.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -139,6 +140,33 @@ void CheckForms(const char* input, std::size_t size, bool showZero, bool showCur
     }
 }
 
+// A decimal number in every gender, case and letters, with and without the
+// percent words: one space between words, none at either end, the UTF-8 text the
+// Windows-1253 text decoded, and no more words than the buffer holds.
+void CheckDecimal(const DecimalNumber& number) {
+    for (Gender gender : {kMasculine, kFeminine, kNeuter}) {
+        for (auto grammaticalCase : {GrammaticalCase::Nominative, GrammaticalCase::Genitive, GrammaticalCase::Accusative}) {
+            for (Letters letters : {Letters::Upper, Letters::Lower, Letters::Sentence}) {
+                for (bool percent : {false, true}) {
+                    char cp[kDecimalBufferSize];
+                    char utf8[kDecimalBufferSize];
+                    const Spelled a = SpellDecimal(cp, number, gender, grammaticalCase, letters, Encoding::Cp1253, percent);
+                    const Spelled b = SpellDecimal(utf8, number, gender, grammaticalCase, letters, Encoding::Utf8, percent);
+                    const std::string text(a.text, a.length);
+                    if (std::strlen(a.text) != a.length || std::strlen(b.text) != b.length) Fail("length and NUL disagree", text);
+                    if (text.empty() || text.front() == ' ' || text.back() == ' ' || text.find("  ") != std::string::npos) {
+                        Fail("decimal words badly spaced", text);
+                    }
+                    CheckUtf8(text, b.text, b.length);
+                    std::size_t words = 1;
+                    for (char c : text) words += c == ' ' ? 1 : 0;
+                    if (words > kMaxDecimalWords + 1) Fail("more decimal words than the buffer holds", text);  // "τοις εκατό" is one entry
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -175,6 +203,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (std::strlen(utf8) != utf8Length) Fail("UTF-8 length and NUL disagree", std::string(utf8, utf8Length));
     CheckUtf8(text, utf8, utf8Length);
     CheckForms(reinterpret_cast<const char*>(data) + 9, size - 9, showZero, showCurrency);
+    DecimalNumber decimal;
+    if (ParseDecimalNumber(reinterpret_cast<const char*>(data) + 9, size - 9, &decimal) == AmountError::None) CheckDecimal(decimal);
+    if (DecimalOfDouble(amount, &decimal) == AmountError::None) CheckDecimal(decimal);
     // Whole euros within a double's integers: the legacy text is the upper-case
     // nominative, the minus word and the spacing aside.
     if (!bad && showCurrency && std::floor(amount) == amount && std::fabs(amount) < 1e15) {
