@@ -103,3 +103,19 @@ if (!function_exists('verbaOrdinal')) {
         return VerbaSum::ordinal($number, $gender, $case, $letters, $encoding);
     }
 }
+if (!function_exists('verbaDecimal')) {
+    function verbaDecimal(int|float|string $number, string $gender = 'neuter', string $case = 'nominative',
+                          string $letters = 'lower', string $encoding = 'UTF-8'): string
+    {
+        if (func_num_args() > 5) throw Arguments::tooMany(__FUNCTION__, 1, 5, func_num_args());
+        return VerbaSum::verbaDecimal($number, $gender, $case, $letters, $encoding);
+    }
+}
+if (!function_exists('verbaPercent')) {
+    function verbaPercent(int|float|string $number, string $case = 'nominative', string $letters = 'lower',
+                          string $encoding = 'UTF-8'): string
+    {
+        if (func_num_args() > 4) throw Arguments::tooMany(__FUNCTION__, 1, 4, func_num_args());
+        return VerbaSum::verbaPercent($number, $case, $letters, $encoding);
+    }
+}

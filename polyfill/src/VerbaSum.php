@@ -16,7 +16,7 @@ namespace GreekPhpModules\Polyfill;
  *     oneCent: string, cents: string, zero: string, conjunction: string, minus: string}
  * @phpstan-type Words array{rests: array<int, array<int, string>>, hundreds: array<int, array<int, array<int, string>>>,
  *     thousand: list<string>, thousands: string, zero: string, minus: string, euro: string, oneCent: string,
- *     cents: string, conjunction: string, millions: array<int, array{string, string}>}
+ *     cents: string, conjunction: string, millions: array<int, array{string, string}>, point: string, percent: string}
  * @phpstan-type Groups list<array{int, int}>
  */
 final class VerbaSum
@@ -110,6 +110,10 @@ final class VerbaSum
         [['nominative' => 'ό', 'genitive' => 'ού', 'accusative' => 'ό'], ['nominative' => 'ή', 'genitive' => 'ής', 'accusative' => 'ή'],
             ['nominative' => 'ός', 'genitive' => 'ού', 'accusative' => 'ό']],
     ];
+    // Twin: greek_words.h's DecimalWords: verbaDecimal()'s point and verbaPercent()'s words.
+    private const DECIMAL = ['point' => 'κόμμα', 'percent' => 'τοις εκατό'];
+    // Twin: amount_words.cpp's kFewPlacesBound: 2^53, 2^49, 2^46, 2^43, 2^39.
+    private const FEW_PLACES_BOUND = [9007199254740992.0, 562949953421312.0, 70368744177664.0, 8796093022208.0, 549755813888.0];
     private const GENDERS = ['neuter' => 0, 'feminine' => 1, 'masculine' => 2];
     // The million word's multiplier by group index: joined to it for 10^9 and
     // 10^12, a word of its own from 10^15 on.
@@ -138,6 +142,8 @@ final class VerbaSum
     private static array $numberForms = [];
     /** @var array<string, array<string, array<string, array<string, array{array<string, list<string>>, 0|1|2, bool}>>>> */
     private static array $ordinalForms = [];
+    /** @var array<string, array<string, array<string, array<string, array<string, array{Words, string, 0|1|2, bool}>>>>> */
+    private static array $decimalForms = [];
 
     /** verbaSum_UTF8_el or, with `$cp1253`, verbaSum_ANSI_el: the legacy form from the module's float arithmetic. */
     public static function legacy(float $amount, bool $showZero, bool $showCurrency, bool $cp1253): string
@@ -251,10 +257,150 @@ final class VerbaSum
         [$w, $own, $cp1253] = self::$numberForms[$gender][$case][$letters][$encoding]
             ??= self::numberForm($gender, $case, $letters, $encoding);
         if ($groups === []) return self::finished($w['zero'], $letters, $cp1253);  // never with the minus word
-        $text = $negative ? $w['minus'] : '';
-        for ($i = count($groups) - 1; $i >= 0; $i--) $text .= self::group($w, $groups[$i][0], $groups[$i][1], false, $own);
+        $text = ($negative ? $w['minus'] : '') . self::groupWords($w, $groups, $own);
         return $letters === 'sentence' ? self::finished($text, $letters, $cp1253) : substr($text, 1);
     }
+
+    /** verbaDecimal(): the whole part a cardinal, then "κόμμα" and the digits after the point as written. */
+    public static function verbaDecimal(int|float|string $number, string $gender, string $case, string $letters,
+        string $encoding): string
+    {
+        return self::decimal('verbaDecimal', $number, $gender, $case, $letters, $encoding, false);
+    }
+
+    /** verbaPercent(): verbaDecimal()'s words in the neuter, then "τοις εκατό". */
+    public static function verbaPercent(int|float|string $number, string $case, string $letters, string $encoding): string
+    {
+        return self::decimal('verbaPercent', $number, 'neuter', $case, $letters, $encoding, true);
+    }
+
+    /**
+     * The words of a decimal number: its digits as written (a float's shortest
+     * decimal in fixed notation), the number checked before the options, as the
+     * module does.
+     */
+    private static function decimal(string $function, int|float|string $number, string $gender, string $case,
+        string $letters, string $encoding, bool $percent): string
+    {
+        if (is_int($number)) {
+            [$negative, $whole, $fraction] = [$number < 0, ltrim((string)$number, '-0'), ''];
+        } elseif (is_float($number)) {
+            if (!is_finite($number)) throw new \ValueError("$function(): Argument #1 (\$number) must be a finite number");
+            [$negative, $whole, $fraction] = self::fixedDecimal($number);
+        } else {
+            if (!preg_match('/^[ \t\n\r\v\f]*([+-]?)(0*)([0-9]*?)(?:\.([0-9]*))?[ \t\n\r\v\f]*$/D', $number, $m)
+                || ($m[2] === '' && $m[3] === '' && ($m[4] ?? '') === '')) {
+                throw new \ValueError("$function(): Argument #1 (\$number) must be a decimal number without exponent");
+            }
+            [$negative, $whole, $fraction] = [$m[1] === '-', $m[3], $m[4] ?? ''];
+        }
+        if (strlen($whole) > 42 || strlen($fraction) > 42) {
+            throw new \ValueError("$function(): Argument #1 (\$number) must have at most 42 digits before the point and 42 after it");
+        }
+        // The options' words, checked once per set of options.
+        [$w, $zeroDigit, $own, $cp1253] = self::$decimalForms[$function][$gender][$case][$letters][$encoding]
+            ??= self::decimalForm($function, $gender, $case, $letters, $encoding);
+        $text = $whole === '' ? $w['zero'] : self::cardinal($w, $whole, $own);
+        $rest = '';
+        if ($fraction !== '') {
+            // Each zero the digits start with is read as a digit, in the nominative.
+            $rest = ltrim($fraction, '0');
+            $text .= $w['point'] . str_repeat($zeroDigit, strlen($fraction) - strlen($rest));
+            if ($rest !== '') $text .= self::cardinal($w, $rest, 0);
+        }
+        if ($negative && ($whole !== '' || $rest !== '')) $text = $w['minus'] . $text;
+        if ($percent) $text .= $w['percent'];
+        return $letters === 'sentence' ? self::finished($text, $letters, $cp1253) : substr($text, 1);
+    }
+
+    /**
+     * verbaDecimal()'s or verbaPercent()'s words, the zero of a fraction's
+     * digit, the gender and the encoding of a set of options; verbaPercent()
+     * has no gender, its options one place earlier.
+     *
+     * @return array{Words, string, 0|1|2, bool}
+     */
+    private static function decimalForm(string $function, string $gender, string $case, string $letters, string $encoding): array
+    {
+        if ($function === 'verbaPercent') {
+            $own = 0;
+            $case = self::decimalCase($function, 2, $case);
+            $upper = self::upper($function, 3, $letters);
+            $cp1253 = self::cp1253($function, 4, $encoding);
+        } else {
+            [$own, $case, $upper, $cp1253] = self::options($function, $gender, $case, $letters, $encoding);
+        }
+        return [self::words($case, $upper, $cp1253), self::words('nominative', $upper, $cp1253)['zero'], $own, $cp1253];
+    }
+
+    /**
+     * A float's shortest decimal in fixed notation, as [negative, digits before
+     * the point without leading zeros, digits after it]; a whole float has none
+     * after it. Twin: the module's DecimalOfDouble(), with the same shortcut for
+     * a float of few places below the same bounds (kFewPlacesBound, for the
+     * reason given there).
+     *
+     * @return array{bool, string, string}
+     */
+    private static function fixedDecimal(float $number): array
+    {
+        $magnitude = abs($number);
+        for ($places = 0, $power = 1.0; $places <= 4 && $magnitude < self::FEW_PLACES_BOUND[$places]; $places++, $power *= 10.0) {
+            $scaled = floor($magnitude * $power + 0.5);
+            if ($scaled / $power !== $magnitude) continue;
+            $digits = (string)(int)$scaled;
+            if ($places === 0) return [$number < 0, ltrim($digits, '0'), ''];
+            $digits = str_pad($digits, $places + 1, '0', STR_PAD_LEFT);
+            return [$number < 0, ltrim(substr($digits, 0, -$places), '0'), substr($digits, -$places)];
+        }
+        [$mantissa, $exponent] = explode('e', self::shortestDecimal($number));
+        $digits = rtrim(str_replace(['-', '.'], '', $mantissa), '0');
+        if ($digits === '') return [$number < 0, '', ''];
+        // The value is d1.d2d3... times 10^exponent.
+        $before = (int)$exponent + 1;
+        if ($before <= 0) return [$number < 0, '', str_repeat('0', -$before) . $digits];
+        return [$number < 0, str_pad(substr($digits, 0, $before), $before, '0'), substr($digits, $before)];
+    }
+
+    /**
+     * verbaPercent()'s case; a ValueError naming the parameter for none of its values.
+     *
+     * @return 'nominative'|'genitive'|'accusative'
+     */
+    private static function decimalCase(string $function, int $argument, string $case): string
+    {
+        return match ($case) {
+            'nominative', 'genitive', 'accusative' => $case,
+            default => throw new \ValueError("$function(): Argument #$argument (\$case) must be \"nominative\", \"genitive\" or \"accusative\""),
+        };
+    }
+
+    /**
+     * A whole number's groups (as groupsOf() gives them, at least one) from the
+     * highest, its own group in its gender.
+     *
+     * @param Words $w
+     * @param Groups $groups
+     * @param 0|1|2 $own
+     */
+    private static function groupWords(array $w, array $groups, int $own): string
+    {
+        $text = '';
+        for ($i = count($groups) - 1; $i >= 0; $i--) $text .= self::group($w, $groups[$i][0], $groups[$i][1], false, $own);
+        return $text;
+    }
+
+    /**
+     * The cardinal of digits without leading zeros, at least one, in its gender.
+     *
+     * @param Words $w
+     * @param 0|1|2 $own
+     */
+    private static function cardinal(array $w, string $digits, int $own): string
+    {
+        return strlen($digits) <= 3 ? self::group($w, (int)$digits, 1, false, $own) : self::groupWords($w, self::groupsOf($digits), $own);
+    }
+
 
     /** verbaOrdinal(): every part an ordinal, declined in the gender and case asked. */
     public static function ordinal(int|string $number, string $gender, string $case, string $letters, string $encoding): string
@@ -559,6 +705,7 @@ final class VerbaSum
         foreach (['thousands', 'zero', 'minus'] as $word) $w[$word] = $make($case[$word]);
         foreach (['euro', 'oneCent', 'cents'] as $word) $w[$word] = $make($case[$word], 'currency');
         $w['conjunction'] = $make($case['conjunction'], 'conjunction');
+        foreach (self::DECIMAL as $name => $word) $w[$name] = $make($word);
         foreach (self::MULTIPLIERS as $index => $multiplier) {
             $w['millions'][$index] = [$make($multiplier . $case['million'][0]), $make($multiplier . $case['million'][1])];
         }
