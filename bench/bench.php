@@ -43,6 +43,11 @@ $ruleSet = function (string $name) {
     $f->setTextAttribute(NumberFormatter::DEFAULT_RULESET, $name);
     return $f;
 };
+// Decimal numbers as laws and contracts write them (rates, shares, measures):
+// one to four digits before the point, none to three after it; the same
+// numbers as floats for intl, which spells a fraction digit by digit.
+$decimals = array_map(fn($i) => mt_rand(0, 10 ** (1 + $i % 4) - 1) . ($i % 4 ? '.' . mt_rand(1, 10 ** ($i % 4) - 1) : ''), range(0, 299));
+$decimalFloats = array_map('floatval', $decimals);
 $cardinalFeminine = $ruleSet('%spellout-cardinal-feminine');
 $ordinalMasculine = $ruleSet('%spellout-ordinal-masculine');
 
@@ -110,12 +115,18 @@ if (function_exists('verbaNumber')) {
     $cases['verbaNumber(feminine)'] = [$numbers, function (array $in) { foreach ($in as $a) { $r = verbaNumber($a, 'feminine'); } }];
     $cases['verbaOrdinal'] = [$numbers, function (array $in) { foreach ($in as $a) { $r = verbaOrdinal($a); } }];
 }
+if (function_exists('verbaDecimal')) {
+    $cases['verbaDecimal($string)'] = [$decimals, function (array $in) { foreach ($in as $a) { $r = verbaDecimal($a); } }];
+    $cases['verbaDecimal($float)'] = [$decimalFloats, function (array $in) { foreach ($in as $a) { $r = verbaDecimal($a); } }];
+    $cases['verbaPercent genitive'] = [$decimals, function (array $in) { foreach ($in as $a) { $r = verbaPercent($a, 'genitive'); } }];
+}
 if ($cardinalFeminine && $ordinalMasculine) {
     $cases['intl cardinal-feminine'] = [$numbers, function (array $in) use ($cardinalFeminine) { foreach ($in as $a) { $r = $cardinalFeminine->format($a); } }];
     $cases['intl ordinal-masculine'] = [$numbers, function (array $in) use ($ordinalMasculine) { foreach ($in as $a) { $r = $ordinalMasculine->format($a); } }];
 }
 if ($formatter) {
     $cases['intl SPELLOUT format()'] = [$amounts, function (array $in) use ($formatter) { foreach ($in as $a) { $r = $formatter->format($a); } }];
+    $cases['intl format(decimals)'] = [$decimalFloats, function (array $in) use ($formatter) { foreach ($in as $a) { $r = $formatter->format($a); } }];
     $cases['intl format(1234567.89)'] = [array_fill(0, 300, 1234567.89), function (array $in) use ($formatter) { foreach ($in as $a) { $r = $formatter->format($a); } }];
 }
 $alternative = [
@@ -132,6 +143,8 @@ $alternative = [
     'verbaSum genitive sentence' => 'intl SPELLOUT format()', 'verbaSum Windows-1253' => 'intl SPELLOUT format()',
     'verbaSum(encoding: ...)' => 'intl SPELLOUT format()', 'verbaSum(letters: ...)' => 'intl SPELLOUT format()',
     'verbaNumber(feminine)' => 'intl cardinal-feminine', 'verbaOrdinal' => 'intl ordinal-masculine',
+    'verbaDecimal($string)' => 'intl format(decimals)', 'verbaDecimal($float)' => 'intl format(decimals)',
+    'verbaPercent genitive' => 'intl format(decimals)',
 ];
 
 $samples = array_fill_keys(array_keys($cases), []);
