@@ -18,6 +18,14 @@ if ($section === 'amounts') {
     printf("  verbaSum(21000, letters: 'sentence'):      %s\n", verbaSum(21000, letters: 'sentence'));
     printf("  verbaSum(1.005):                           %s\n", verbaSum(1.005));
     printf("  verbaSum('12345678901234567890123.45'):    %s\n", verbaSum('12345678901234567890123.45', letters: 'lower'));
+    // Numbers beyond money: cardinals and ordinals agreeing with their noun,
+    // decimals and percentages as contracts write them.
+    foreach (["verbaNumber(3, 'neuter', 'genitive')" => [verbaNumber(3, 'neuter', 'genitive'), '%s (ετών)'],
+              "verbaOrdinal(25, 'feminine', 'accusative')" => [verbaOrdinal(25, 'feminine', 'accusative'), '%s (Δεκεμβρίου)'],
+              "verbaDecimal('3.5', 'feminine', 'genitive')" => [verbaDecimal('3.5', 'feminine', 'genitive'), '%s (ωρών)'],
+              "verbaPercent(24, 'accusative')" => [verbaPercent(24, 'accusative'), 'με συντελεστή %s (24%%)']] as $call => [$text, $format]) {
+        printf("  %-44s " . $format . "\n", "$call:", $text);
+    }
 }
 
 if ($section === 'dates') {
