@@ -77,6 +77,8 @@ void LoadZone() noexcept {
 // (the polyfill's src/CalSpan.php), the same steps in PHP.
 constexpr std::int64_t kDaysPerEra = 146097;
 
+}  // namespace
+
 void CivilFromDays(std::int64_t days, std::int64_t* year, int* month, int* day) noexcept {
     days += 719468;  // from 0000-03-01
     const std::int64_t era = (days >= 0 ? days : days - (kDaysPerEra - 1)) / kDaysPerEra;
@@ -88,8 +90,6 @@ void CivilFromDays(std::int64_t days, std::int64_t* year, int* month, int* day) 
     *month = static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);  // 1..12
     *year = yearOfEra + era * 400 + (*month <= 2 ? 1 : 0);
 }
-
-}  // namespace
 
 bool BreakDownLocal(std::int64_t timestamp, std::tm* out) noexcept {
     LoadZone();
@@ -128,6 +128,19 @@ std::int64_t DaysFromCivil(std::int64_t year, int month, int day) noexcept {
     const std::int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;  // 0..365
     const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
     return era * kDaysPerEra + dayOfEra - 719468;
+}
+
+LocalDayReader::LocalDayReader(const Zone& zone) noexcept : zone_(zone) {
+    if (zone_.breakDown == nullptr) LoadZone();
+}
+
+bool LocalDayReader::Day(std::int64_t timestamp, std::int64_t* day) const noexcept {
+    std::tm local{};
+    const bool known = zone_.breakDown == nullptr ? BreakDownLoaded(timestamp, &local)
+                                                  : zone_.breakDown(timestamp, zone_.data, &local);
+    if (!known) return false;
+    *day = DaysFromCivil(1900LL + local.tm_year, local.tm_mon + 1, local.tm_mday);
+    return true;
 }
 
 GapStatus ComputeGap(const Zone& zone, std::int64_t startDate, std::int64_t endDate, GapYmd* gap) noexcept {

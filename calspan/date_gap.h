@@ -32,6 +32,9 @@ int DaysInMonth(int yearsSince1900, int month) noexcept;
 // negative before it.
 std::int64_t DaysFromCivil(std::int64_t year, int month, int day) noexcept;
 
+// The proleptic Gregorian date (month 1..12) of a count of days since 1970-01-01.
+void CivilFromDays(std::int64_t days, std::int64_t* year, int* month, int* day) noexcept;
+
 // Local-time breakdown of a timestamp in the process's zone as TZ names it at the
 // time of the call (else the system zone), reentrant; false when the timestamp has
 // no local date. The zone is looked up again on every call: the C library reads
@@ -54,6 +57,19 @@ using BreakDownFn = bool (*)(std::int64_t timestamp, const void* zone, std::tm* 
 struct Zone {
     BreakDownFn breakDown = nullptr;
     const void* data = nullptr;
+};
+
+// The local calendar days (since 1970-01-01) of many timestamps in one zone, as
+// calService() reads its periods: the process's zone is looked up once, when the
+// reader is made, not for each timestamp.
+class LocalDayReader {
+public:
+    explicit LocalDayReader(const Zone& zone) noexcept;
+    // False when the timestamp has no local date.
+    bool Day(std::int64_t timestamp, std::int64_t* day) const noexcept;
+
+private:
+    Zone zone_;
 };
 
 // The whole computation behind every PHP function: the order check, then both

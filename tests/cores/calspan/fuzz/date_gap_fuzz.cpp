@@ -1,14 +1,21 @@
 // Fuzz target for the date rules: any two 64-bit timestamps in one of a few zones.
 // In the fixed-offset zones every answer is checked against a slow reference
 // written here from the calendar alone: civil dates from the timestamp and the
-// zone's offset, and the three rules restated.
+// zone's offset, and the three rules restated. The rest of the input is periods
+// of service, summed in each basis: in actual days at full time the sum is the
+// number of days some period covers, counted here day by day; in every basis
+// the order of the periods does not matter and no part of a sum is negative.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 
+#include <algorithm>
+#include <vector>
+
 #include "date_gap.h"
+#include "service_time.h"
 
 namespace {
 
@@ -90,6 +97,47 @@ bool TmYearFits(std::int64_t year) {
     std::abort();
 }
 
+[[noreturn]] void FailService(const char* what, std::int64_t got, std::int64_t want) {
+    std::fprintf(stderr, "service time, %s: got %lld, want %lld\n", what, static_cast<long long>(got),
+                 static_cast<long long>(want));
+    std::abort();
+}
+
+// Periods of 6 bytes each: the first day (two bytes, days from 2000-01-01), the
+// length (two bytes, days), the share in 24ths (1 to 24, 0 for full time) and a
+// byte that picks whether it is full time.
+void CheckService(const std::uint8_t* data, std::size_t size) {
+    std::vector<calspan::ServicePeriod> periods;
+    bool fullTime = true;
+    const std::int64_t base = calspan::DaysFromCivil(2000, 1, 1);
+    for (; size >= 6; data += 6, size -= 6) {
+        const std::int64_t first = base + (data[0] | data[1] << 8);
+        const std::int64_t length = (data[2] | data[3] << 8) % 4000;
+        const int twentyFourths = data[5] & 1 ? 24 : 1 + data[4] % 24;
+        fullTime = fullTime && twentyFourths == 24;
+        periods.push_back({first, first + length, calspan::ShareUnits(twentyFourths / 24.0)});
+    }
+    std::vector<calspan::ServiceEvent> scratch(2 * periods.size() + 1);
+    std::vector<calspan::ServicePeriod> reversed(periods.rbegin(), periods.rend());
+    for (auto basis : {calspan::ServiceBasis::Calendar, calspan::ServiceBasis::Thirty360, calspan::ServiceBasis::Actual}) {
+        const calspan::ServiceTotal total = calspan::SumService(periods.data(), periods.size(), basis, scratch.data());
+        const calspan::ServiceTotal again = calspan::SumService(reversed.data(), reversed.size(), basis, scratch.data());
+        if (again.totalDays != total.totalDays) FailService("the order of the periods matters", again.totalDays, total.totalDays);
+        if (total.totalDays < 0 || total.months < 0 || total.months > 11 || total.days < 0 || total.days > 29 ||
+            360 * total.years + 30 * total.months + total.days != total.totalDays) {
+            FailService("years, months and days of the sum", 360 * total.years + 30 * total.months + total.days, total.totalDays);
+        }
+        if (basis == calspan::ServiceBasis::Actual && fullTime) {
+            std::vector<bool> covered(65536 + 4000, false);
+            for (const calspan::ServicePeriod& p : periods) {
+                for (std::int64_t day = p.first; day <= p.last; ++day) covered[static_cast<std::size_t>(day - base)] = true;
+            }
+            const auto want = static_cast<std::int64_t>(std::count(covered.begin(), covered.end(), true));
+            if (total.totalDays != want) FailService("actual days at full time", total.totalDays, want);
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -112,6 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     calspan::GapYmd got{-1, -1, -1};
+    if (size > 18) CheckService(data + 18, std::min<std::size_t>(size - 18, 6 * 64));
     const GapStatus status = calspan::ComputeGap({}, s, e, &got);
     if (e < s) {
         if (status != GapStatus::EndBeforeStart) Fail("end before start accepted", s, e, zone, got.years, -1);

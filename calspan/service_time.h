@@ -1,0 +1,65 @@
+// Service time as Greek HR counts it: many periods of service, each from its
+// first day to its last day (both counted), merged where they overlap, part time
+// counted by its share, summed in days of a chosen day count and written as
+// years of 12 months and months of 30 days. Plain C++ with no PHP in it: dates
+// in (days since 1970-01-01 of the proleptic Gregorian calendar), days out.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace calspan {
+
+// A share of full time is held in units of 2^-40: the sum of the shares that
+// cover a day is then exact and the same in any order, so that days of the same
+// share always join into one piece. A share is rounded to the nearest unit, so
+// shares that make full time (three thirds, 14/24 and 10/24) may sum to a unit
+// or so less: a sum within half a unit per share of full time is full time.
+inline constexpr std::int64_t kFullTime = std::int64_t{1} << 40;
+
+// One period: its first and last day of service, and its share of full time in
+// units (1 to kFullTime).
+struct ServicePeriod {
+    std::int64_t first;
+    std::int64_t last;
+    std::int64_t share;
+};
+
+// The share of full time as units: 0 < share <= 1 gives 0 to kFullTime (a share
+// far below one unit gives 0, and counts no day).
+std::int64_t ShareUnits(double share) noexcept;
+
+// How the length of a piece of service (from day s to day e, the day after its
+// last) is counted, in days:
+//  - Calendar: calSpan's years, months and days from s to e (the rule of
+//    GapBetween(), days borrowed from the start's month), as 360 Y + 30 M + D;
+//  - Thirty360: 360 (Ye - Ys) + 30 (Me - Ms) + min(De, 30) - min(Ds, 30);
+//  - Actual: e - s.
+enum class ServiceBasis { Calendar, Thirty360, Actual };
+
+struct ServiceTotal {
+    std::int64_t years;   // days / 360
+    std::int64_t months;  // (days mod 360) / 30
+    std::int64_t days;    // days mod 30
+    std::int64_t totalDays;
+};
+
+// A day where a piece of service starts or ends, as SumService() sorts them.
+struct ServiceEvent {
+    std::int64_t day;
+    std::int64_t change;  // the share units that start (positive) or end (negative) that day
+    std::int64_t periods;  // +1 where a period starts, -1 where one ends
+};
+
+// The service of `count` periods, each with first <= last: the days cut at every
+// period's first day and at the day after every last day; each piece the sum of
+// the shares of the periods that cover it, at most full time; pieces that touch
+// with the same share one piece; then the sum of each piece's length (by
+// `basis`) times its share, rounded half away from zero. `scratch` holds
+// 2 * count events and is overwritten. O(count log count) time, no allocation.
+// The days must be those of dates whose years fit an int (the caller's dates
+// do); so the lengths and their sum fit too.
+ServiceTotal SumService(const ServicePeriod* periods, std::size_t count, ServiceBasis basis,
+                        ServiceEvent* scratch) noexcept;
+
+}  // namespace calspan
