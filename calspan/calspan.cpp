@@ -1,6 +1,7 @@
-// The PHP face of calSpan: module descriptor, function table, phpinfo section and
-// the frame shared by calGap_D, calGap_M and calGap_Y. The calendar rules live in
-// date_gap.cpp, which knows nothing of PHP.
+// The PHP face of calSpan: module descriptor, function table, phpinfo section,
+// the frame shared by calGap_D, calGap_M and calGap_Y, calGap() and
+// calService(). The calendar rules live in date_gap.cpp and the service count
+// in service_time.cpp, which know nothing of PHP.
 #ifdef HAVE_CONFIG_H
 #include "config.h"  // phpize's configure results
 #endif
@@ -14,12 +15,17 @@ extern "C" {
 #include "zend_system_id.h"
 }
 
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+
 #include "php_calspan.h"
 #include "calspan_arginfo.h"
 
 #include "cp1253.h"
 #include "date_gap.h"
 #include "php_zone.h"
+#include "service_time.h"
 
 ZEND_BEGIN_MODULE_GLOBALS(calspan)
     bool use_php_timezone;  // count in PHP's default zone instead of the process's
@@ -69,6 +75,33 @@ calspan::GapStatus GapInSetZone(zend_long startDate, zend_long endDate, calspan:
     return calspan::ComputeGap({calspan_php::BreakDownInZone, &zone}, startDate, endDate, gap);
 }
 
+// The zone of a call's $timezone argument (argument 3) when it is given: a
+// DateTimeZone, or a name that new DateTimeZone() makes into one, in `named`,
+// which the caller releases. False with the ValueError thrown.
+bool ZoneOfArgument(zend_object* timezone, zend_string* timezoneName, zval* named, calspan_php::PhpZone* zone) {
+    if (timezoneName != nullptr) {
+        if (ZSTR_LEN(timezoneName) != strlen(ZSTR_VAL(timezoneName))) {
+            zend_argument_value_error(3, "must not contain any null bytes");
+            return false;
+        }
+        object_init_ex(named, php_date_get_timezone_ce());
+        zval arg;
+        ZVAL_STR(&arg, timezoneName);
+        zend_call_known_instance_method_with_1_params(Z_OBJCE_P(named)->constructor, Z_OBJ_P(named), nullptr, &arg);
+        if (EG(exception)) {
+            zend_clear_exception();
+            zend_argument_value_error(3, "must be a valid time zone, \"%s\" given", ZSTR_VAL(timezoneName));
+            return false;
+        }
+        timezone = Z_OBJ_P(named);
+    }
+    if (!calspan_php::ZoneOfObject(timezone, zone)) {
+        zend_argument_value_error(3, "must be an initialized DateTimeZone");
+        return false;
+    }
+    return true;
+}
+
 // calGap_Y, calGap_M and calGap_D: one number of the whole difference.
 void ReturnGap(std::int64_t calspan::GapYmd::*part, INTERNAL_FUNCTION_PARAMETERS) {
     zend_long startDate = 0;
@@ -112,38 +145,17 @@ PHP_FUNCTION(calGap) {
         Z_PARAM_OBJ_OF_CLASS_OR_STR_OR_NULL(timezone, php_date_get_timezone_ce(), timezoneName)
     ZEND_PARSE_PARAMETERS_END();
 
-    // A zone by name is whatever new DateTimeZone() makes of it.
-    zval named;
-    ZVAL_UNDEF(&named);
-    if (timezoneName != nullptr) {
-        if (ZSTR_LEN(timezoneName) != strlen(ZSTR_VAL(timezoneName))) {
-            zend_argument_value_error(3, "must not contain any null bytes");
-            RETURN_THROWS();
-        }
-        object_init_ex(&named, php_date_get_timezone_ce());
-        zval arg;
-        ZVAL_STR(&arg, timezoneName);
-        zend_call_known_instance_method_with_1_params(Z_OBJCE(named)->constructor, Z_OBJ(named), nullptr, &arg);
-        if (EG(exception)) {
-            zend_clear_exception();
-            zval_ptr_dtor(&named);
-            zend_argument_value_error(3, "must be a valid time zone, \"%s\" given", ZSTR_VAL(timezoneName));
-            RETURN_THROWS();
-        }
-        timezone = Z_OBJ(named);
-    }
-
     calspan::GapYmd gap{};
-    calspan::GapStatus status;
-    if (timezone != nullptr) {
+    calspan::GapStatus status = calspan::GapStatus::Ok;
+    if (timezone != nullptr || timezoneName != nullptr) {
+        // A zone by name is whatever new DateTimeZone() makes of it.
+        zval named;
+        ZVAL_UNDEF(&named);
         calspan_php::PhpZone zone;
-        if (!calspan_php::ZoneOfObject(timezone, &zone)) {
-            zval_ptr_dtor(&named);
-            zend_argument_value_error(3, "must be an initialized DateTimeZone");
-            RETURN_THROWS();
-        }
-        status = calspan::ComputeGap({calspan_php::BreakDownInZone, &zone}, startDate, endDate, &gap);
+        const bool known = ZoneOfArgument(timezone, timezoneName, &named, &zone);
+        if (known) status = calspan::ComputeGap({calspan_php::BreakDownInZone, &zone}, startDate, endDate, &gap);
         zval_ptr_dtor(&named);
+        if (!known) RETURN_THROWS();
     } else {
         status = GapInSetZone(startDate, endDate, &gap);
         if (EG(exception)) RETURN_THROWS();
@@ -163,6 +175,188 @@ PHP_FUNCTION(calGap) {
     zend_hash_add_new(result, ZSTR_CHAR('d'), &number);
 }
 
+namespace {
+
+// A period's place in calService()'s $periods, as its messages name it: its key.
+struct PeriodName {
+    char text[MAX_LENGTH_OF_LONG + 3];
+};
+
+PeriodName NameOf(zend_ulong index, zend_string* key) {
+    PeriodName name{};
+    if (key != nullptr) {
+        snprintf(name.text, sizeof name.text, "\"%.*s\"", static_cast<int>(std::min<size_t>(ZSTR_LEN(key), 20)), ZSTR_VAL(key));
+    } else {
+        snprintf(name.text, sizeof name.text, ZEND_ULONG_FMT, index);
+    }
+    return name;
+}
+
+// What a TypeError names a value by (PHP 8.3 and later: "true given").
+const char* ValueName(zval* value) {
+#if PHP_VERSION_ID >= 80300
+    return zend_zval_value_name(value);
+#else
+    return zend_zval_type_name(value);
+#endif
+}
+
+// A period's first or last day as days since 1970-01-01: a timestamp's local
+// date through `reader`, a DateTimeInterface's own date. False with the error
+// thrown.
+bool TakeDay(zval* value, const calspan::LocalDayReader& reader, const PeriodName& name, const char* which,
+             std::int64_t* day) {
+    ZVAL_DEREF(value);
+    if (Z_TYPE_P(value) == IS_LONG) {
+        if (reader.Day(Z_LVAL_P(value), day)) return true;
+        zend_argument_value_error(1, "period %s has a %s day with no local date", name.text, which);
+        return false;
+    }
+    if (Z_TYPE_P(value) == IS_OBJECT && instanceof_function(Z_OBJCE_P(value), php_date_get_interface_ce())) {
+        const php_date_obj* date = php_date_obj_from_obj(Z_OBJ_P(value));
+        if (date->time == nullptr) {
+            zend_argument_value_error(1, "period %s has a %s day that is an uninitialized DateTimeInterface", name.text, which);
+            return false;
+        }
+        if (date->time->y - 1900 < INT_MIN || date->time->y - 1900 > INT_MAX) {  // as a tm holds years
+            zend_argument_value_error(1, "period %s has a %s day with no local date", name.text, which);
+            return false;
+        }
+        *day = calspan::DaysFromCivil(date->time->y, static_cast<int>(date->time->m), static_cast<int>(date->time->d));
+        return true;
+    }
+    zend_argument_type_error(1, "period %s must have a %s day of type DateTimeInterface|int, %s given", name.text, which,
+                             ValueName(value));
+    return false;
+}
+
+// calService()'s periods read into `out`, in the order given. False with the
+// error thrown.
+bool TakePeriods(HashTable* periods, const calspan::LocalDayReader& reader, calspan::ServicePeriod* out) {
+    zend_ulong index = 0;
+    zend_string* key = nullptr;
+    zval* value = nullptr;
+    std::size_t count = 0;
+    ZEND_HASH_FOREACH_KEY_VAL(periods, index, key, value) {
+        const PeriodName name = NameOf(index, key);
+        ZVAL_DEREF(value);
+        if (Z_TYPE_P(value) != IS_ARRAY) {
+            zend_argument_type_error(1, "period %s must be of type array, %s given", name.text, ValueName(value));
+            return false;
+        }
+        HashTable* period = Z_ARRVAL_P(value);
+        const uint32_t items = zend_hash_num_elements(period);
+        if ((items != 2 && items != 3) || !zend_array_is_list(period)) {
+            zend_argument_value_error(1, "period %s must be a list of two or three items", name.text);
+            return false;
+        }
+        calspan::ServicePeriod& p = out[count++];
+        if (!TakeDay(zend_hash_index_find(period, 0), reader, name, "first", &p.first) ||
+            !TakeDay(zend_hash_index_find(period, 1), reader, name, "last", &p.last)) {
+            return false;
+        }
+        if (p.last < p.first) {
+            zend_argument_value_error(1, "period %s must not end before it starts", name.text);
+            return false;
+        }
+        double share = 1;
+        if (items == 3) {
+            zval* given = zend_hash_index_find(period, 2);
+            ZVAL_DEREF(given);
+            if (Z_TYPE_P(given) == IS_LONG) {
+                share = static_cast<double>(Z_LVAL_P(given));
+            } else if (Z_TYPE_P(given) == IS_DOUBLE) {
+                share = Z_DVAL_P(given);
+            } else {
+                zend_argument_type_error(1, "period %s must have a share of type int|float, %s given", name.text,
+                                         ValueName(given));
+                return false;
+            }
+            if (!(share > 0 && share <= 1)) {  // NaN too
+                zend_argument_value_error(1, "period %s must have a share greater than 0 and at most 1", name.text);
+                return false;
+            }
+        }
+        p.share = calspan::ShareUnits(share);
+    }
+    ZEND_HASH_FOREACH_END();
+    return true;
+}
+
+}  // namespace
+
+// calService(array $periods, string $basis = 'calendar', DateTimeZone|string|null $timezone = null): array
+PHP_FUNCTION(calService) {
+    HashTable* periods = nullptr;
+    zend_string* basisName = nullptr;
+    zend_object* timezone = nullptr;
+    zend_string* timezoneName = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 3)
+        Z_PARAM_ARRAY_HT(periods)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_STR(basisName)
+        Z_PARAM_OBJ_OF_CLASS_OR_STR_OR_NULL(timezone, php_date_get_timezone_ce(), timezoneName)
+    ZEND_PARSE_PARAMETERS_END();
+
+    auto basis = calspan::ServiceBasis::Calendar;
+    if (basisName == nullptr || zend_string_equals_literal(basisName, "calendar")) {
+    } else if (zend_string_equals_literal(basisName, "30/360")) {
+        basis = calspan::ServiceBasis::Thirty360;
+    } else if (zend_string_equals_literal(basisName, "actual")) {
+        basis = calspan::ServiceBasis::Actual;
+    } else {
+        zend_argument_value_error(2, "must be \"calendar\", \"30/360\" or \"actual\"");
+        RETURN_THROWS();
+    }
+
+    // The zone of the timestamps: the one given, else the one the settings choose.
+    zval named;
+    ZVAL_UNDEF(&named);
+    calspan_php::PhpZone phpZone;
+    calspan::Zone zone;
+    if (timezone != nullptr || timezoneName != nullptr) {
+        if (!ZoneOfArgument(timezone, timezoneName, &named, &phpZone)) {
+            zval_ptr_dtor(&named);
+            RETURN_THROWS();
+        }
+        zone = {calspan_php::BreakDownInZone, &phpZone};
+    } else if (CALSPAN_G(use_php_timezone)) {
+        if (!calspan_php::DefaultZone(&phpZone)) RETURN_THROWS();
+        zone = {calspan_php::BreakDownInZone, &phpZone};
+    }
+
+    const uint32_t count = zend_hash_num_elements(periods);
+    calspan::ServicePeriod small[16];
+    calspan::ServiceEvent smallScratch[32];
+    calspan::ServicePeriod* in = small;
+    calspan::ServiceEvent* scratch = smallScratch;
+    if (count > 16) {
+        in = static_cast<calspan::ServicePeriod*>(safe_emalloc(count, sizeof *in, 0));
+        scratch = static_cast<calspan::ServiceEvent*>(safe_emalloc(count, 2 * sizeof *scratch, 0));
+    }
+    const bool taken = TakePeriods(periods, calspan::LocalDayReader(zone), in);
+    zval_ptr_dtor(&named);
+    calspan::ServiceTotal total{};
+    if (taken) total = calspan::SumService(in, count, basis, scratch);
+    if (in != small) {
+        efree(in);
+        efree(scratch);
+    }
+    if (!taken) RETURN_THROWS();
+
+    array_init_size(return_value, 4);
+    HashTable* result = Z_ARRVAL_P(return_value);
+    zval number;
+    ZVAL_LONG(&number, static_cast<zend_long>(total.years));
+    zend_hash_add_new(result, ZSTR_CHAR('y'), &number);
+    ZVAL_LONG(&number, static_cast<zend_long>(total.months));
+    zend_hash_add_new(result, ZSTR_CHAR('m'), &number);
+    ZVAL_LONG(&number, static_cast<zend_long>(total.days));
+    zend_hash_add_new(result, ZSTR_CHAR('d'), &number);
+    ZVAL_LONG(&number, static_cast<zend_long>(total.totalDays));
+    zend_hash_str_add_new(result, "days", sizeof "days" - 1, &number);
+}
+
 PHP_MINFO_FUNCTION(calSpan) {
     php_info_print_table_start();
     php_info_print_table_row(2, "calSpan support", "enabled");
@@ -171,6 +365,7 @@ PHP_MINFO_FUNCTION(calSpan) {
     php_info_print_table_row(2, "calGap_D", "Show Date Difference in DMY - Days");
     php_info_print_table_row(2, "calGap_M", "Show Date Difference in DMY - Months");
     php_info_print_table_row(2, "calGap_Y", "Show Date Difference in DMY - Years");
+    php_info_print_table_row(2, "calService", "Service Time in Years, Months, Days");
     php_info_print_table_end();
     DISPLAY_INI_ENTRIES();
 }

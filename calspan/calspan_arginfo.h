@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 76521d92c82858352e7c9fba2ba65520f9728df8 */
+ * Stub hash: 9124658a072c5b680518537fedf72fb675aedc09 */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_calSpan_version, 0, 0, IS_STRING, 0)
 	ZEND_ARG_VARIADIC_TYPE_INFO(0, ignored, IS_MIXED, 0)
@@ -20,12 +20,19 @@ ZEND_BEGIN_ARG_WITH_RETURN_TYPE_MASK_EX(arginfo_calGap, 0, 2, MAY_BE_ARRAY|MAY_B
 	ZEND_ARG_OBJ_TYPE_MASK(0, timezone, DateTimeZone, MAY_BE_STRING|MAY_BE_NULL, "null")
 ZEND_END_ARG_INFO()
 
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_calService, 0, 1, IS_ARRAY, 0)
+	ZEND_ARG_TYPE_INFO(0, periods, IS_ARRAY, 0)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, basis, IS_STRING, 0, "\'calendar\'")
+	ZEND_ARG_OBJ_TYPE_MASK(0, timezone, DateTimeZone, MAY_BE_STRING|MAY_BE_NULL, "null")
+ZEND_END_ARG_INFO()
+
 
 ZEND_FUNCTION(calSpan_version);
 ZEND_FUNCTION(calGap_D);
 ZEND_FUNCTION(calGap_M);
 ZEND_FUNCTION(calGap_Y);
 ZEND_FUNCTION(calGap);
+ZEND_FUNCTION(calService);
 
 
 static const zend_function_entry ext_functions[] = {
@@ -34,5 +41,6 @@ static const zend_function_entry ext_functions[] = {
 	ZEND_FE(calGap_M, arginfo_calGap_M)
 	ZEND_FE(calGap_Y, arginfo_calGap_Y)
 	ZEND_FE(calGap, arginfo_calGap)
+	ZEND_FE(calService, arginfo_calService)
 	ZEND_FE_END
 };

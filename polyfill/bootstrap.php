@@ -62,6 +62,17 @@ if (!function_exists('calGap')) {
         return CalSpan::gap(__FUNCTION__, $startDate, $endDate, $timezone === null ? null : CalSpan::zoneArgument($timezone));
     }
 }
+if (!function_exists('calService')) {
+    /**
+     * @param array<mixed> $periods
+     * @return array{y: int, m: int, d: int, days: int}
+     */
+    function calService(array $periods, string $basis = 'calendar', DateTimeZone|string|null $timezone = null): array
+    {
+        if (func_num_args() > 3) throw Arguments::tooMany(__FUNCTION__, 1, 3, func_num_args());
+        return CalSpan::calService($periods, $basis, $timezone);
+    }
+}
 if (!function_exists('verbaSum_version')) {
     function verbaSum_version(mixed ...$ignored): string { return VerbaSum::VERSION; }
 }

@@ -21,7 +21,7 @@ foreach (['calGap_D', 'calGap_M', 'calGap_Y', 'calGap'] as $name) {
 --EXPECT--
 bool(true)
 string(5) "1.0.0"
-array(5) {
+array(6) {
   [0]=>
   string(15) "calSpan_version"
   [1]=>
@@ -32,6 +32,8 @@ array(5) {
   string(8) "calGap_Y"
   [4]=>
   string(6) "calGap"
+  [5]=>
+  string(10) "calService"
 }
 string(5) "1.0.0"
 string(5) "1.0.0"
@@ -46,6 +48,7 @@ calGap => Dates Difference in Days, Months, Years
 calGap_D => Show Date Difference in DMY - Days
 calGap_M => Show Date Difference in DMY - Months
 calGap_Y => Show Date Difference in DMY - Years
+calService => Service Time in Years, Months, Days
 
 Directive => Local Value => Master Value
 calspan.use_php_timezone => Off => Off

@@ -16,6 +16,9 @@ final class CalSpan
     private const NO_VALID_DATES = 'ΔΕΝ ΕΧΟΥΝ ΔΩΘΕΙ ΕΓΚΥΡΕΣ ΗΜΕΡΟΜΗΝΙΕΣ';
     private const CANNOT_COMPUTE = 'ΔΕΝ ΜΠΟΡΕΙ ΝΑ ΥΠΟΛΟΓΙΣΤΕΙ Η ΔΙΑΦΟΡΑ';
     private const DAYS = [31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31];
+    // Twin: kFullTime in the calSpan extension's service_time.h, a share's units.
+    private const FULL_TIME_UNITS = 1099511627776;  // 2^40
+    private const FULL_TIME = 1099511627776.0;
 
     /** @var array<string, \DateTimeZone|int> the zones of TZ values seen */
     private static array $processZones = [];
@@ -35,14 +38,24 @@ final class CalSpan
         $s = self::breakDown($start, $zone, $table, $process);
         $e = self::breakDown($end, $zone, $table, $process);
         if ($s === null || $e === null) return self::fail($function, self::NO_VALID_DATES);
-        [$sy, $sm, $sd] = $s;
-        [$ey, $em, $ed] = $e;
+        [$years, $months, $days] = self::ymd(...$s, ...$e);
+        return ['y' => $years, 'm' => $months, 'd' => $days];
+    }
+
+    /**
+     * The three rules on two calendar dates, the start not after the end.
+     * Twin: GapBetween() in the calSpan extension's date_gap.cpp.
+     *
+     * @return array{int, int, int}
+     */
+    private static function ymd(int $sy, int $sm, int $sd, int $ey, int $em, int $ed): array
+    {
         $years = $ey - $sy;
         if ($years > 0 && ($em < $sm || ($em === $sm && $ed < $sd))) $years--;
         $months = $em - $sm - ($ed < $sd ? 1 : 0);
         if ($months < 0) $months += 12;
         $days = $ed >= $sd ? $ed - $sd : self::daysInMonth($sy, $sm) - $sd + $ed;
-        return ['y' => $years, 'm' => $months, 'd' => $days];
+        return [$years, $months, $days];
     }
 
     /**
@@ -60,18 +73,150 @@ final class CalSpan
      * The zone of calGap()'s third argument. A name is looked up once: the zone
      * database does not change while PHP runs, and only names PHP knows are kept.
      */
-    public static function zoneArgument(\DateTimeZone|string $zone): \DateTimeZone
+    public static function zoneArgument(\DateTimeZone|string $zone, string $function = 'calGap'): \DateTimeZone
     {
         /** @var array<string, \DateTimeZone> $named */
         static $named = [];
         if ($zone instanceof \DateTimeZone) return $zone;
         if (isset($named[$zone])) return $named[$zone];
-        if (str_contains($zone, "\0")) throw new \ValueError('calGap(): Argument #3 ($timezone) must not contain any null bytes');
+        if (str_contains($zone, "\0")) throw new \ValueError("$function(): Argument #3 (\$timezone) must not contain any null bytes");
         try {
             return $named[$zone] = new \DateTimeZone($zone);
         } catch (\Exception $e) {
-            throw new \ValueError(sprintf('calGap(): Argument #3 ($timezone) must be a valid time zone, "%s" given', $zone));
+            throw new \ValueError(sprintf('%s(): Argument #3 ($timezone) must be a valid time zone, "%s" given', $function, $zone));
         }
+    }
+
+    /**
+     * calService(): the periods' service in days of the basis, as years of 12
+     * months and months of 30 days. Twin: SumService() in the calSpan
+     * extension's service_time.cpp, the same steps: shares in units of 2^-40,
+     * the days cut where a period starts and after where one ends, pieces of
+     * one share joined.
+     *
+     * @param array<mixed> $periods
+     * @return array{y: int, m: int, d: int, days: int}
+     */
+    public static function calService(array $periods, string $basis, \DateTimeZone|string|null $timezone): array
+    {
+        $basis = match ($basis) {
+            'calendar', '30/360', 'actual' => $basis,
+            default => throw new \ValueError('calService(): Argument #2 ($basis) must be "calendar", "30/360" or "actual"'),
+        };
+        $zone = $timezone === null ? null : self::zoneArgument($timezone, 'calService');
+        $process = $zone === null && !self::setting('calspan.use_php_timezone');
+        $zone ??= $process ? self::processZone() : new \DateTimeZone(date_default_timezone_get());
+        $table = is_int($zone) ? null : self::transitions($zone);
+        $events = [];
+        foreach ($periods as $key => $period) {
+            $name = is_int($key) ? (string)$key : '"' . substr($key, 0, 20) . '"';
+            if (!is_array($period)) {
+                throw new \TypeError("calService(): Argument #1 (\$periods) period $name must be of type array, " . self::valueName($period) . ' given');
+            }
+            $items = count($period);
+            if (($items !== 2 && $items !== 3) || !array_is_list($period)) {
+                throw new \ValueError("calService(): Argument #1 (\$periods) period $name must be a list of two or three items");
+            }
+            $first = self::serviceDay($period[0], $zone, $table, $process, $name, 'first');
+            $last = self::serviceDay($period[1], $zone, $table, $process, $name, 'last');
+            if ($last < $first) throw new \ValueError("calService(): Argument #1 (\$periods) period $name must not end before it starts");
+            $share = $items === 3 ? $period[2] : 1.0;
+            if (!is_int($share) && !is_float($share)) {
+                throw new \TypeError("calService(): Argument #1 (\$periods) period $name must have a share of type int|float, " . self::valueName($share) . ' given');
+            }
+            if (!($share > 0 && $share <= 1)) {
+                throw new \ValueError("calService(): Argument #1 (\$periods) period $name must have a share greater than 0 and at most 1");
+            }
+            $units = (int)self::roundHalfUp($share * self::FULL_TIME);
+            if ($units <= 0) continue;
+            $events[] = [$first, $units, 1];
+            $events[] = [$last + 1, -$units, -1];
+        }
+        usort($events, static fn(array $a, array $b): int => $a[0] <=> $b[0]);
+        $total = 0.0;
+        $covered = 0;
+        $coverers = 0;
+        $pieceStart = 0;
+        $pieceShare = 0;
+        $count = count($events);
+        for ($i = 0; $i < $count;) {
+            $day = $events[$i][0];
+            for (; $i < $count && $events[$i][0] === $day; $i++) {
+                $covered += $events[$i][1];
+                $coverers += $events[$i][2];
+            }
+            // A sum within half a unit per share of full time is full time.
+            $share = 2 * (self::FULL_TIME_UNITS - $covered) <= $coverers ? self::FULL_TIME_UNITS : $covered;
+            if ($share === $pieceShare) continue;
+            if ($pieceShare > 0) $total += (float)self::pieceLength($pieceStart, $day, $basis) * ($pieceShare / self::FULL_TIME);
+            $pieceStart = $day;
+            $pieceShare = $share;
+        }
+        $days = (int)self::roundHalfUp($total);
+        return ['y' => intdiv($days, 360), 'm' => intdiv($days % 360, 30), 'd' => $days % 30, 'days' => $days];
+    }
+
+    /** Half away from zero, for a value that is not negative. Twin: RoundHalfUp() in service_time.cpp. */
+    private static function roundHalfUp(float $value): float
+    {
+        $whole = floor($value);
+        return $value - $whole >= 0.5 ? $whole + 1 : $whole;
+    }
+
+    /** The length of the piece from day $s to day $e (the day after its last), in days of the basis. */
+    private static function pieceLength(int $s, int $e, string $basis): int
+    {
+        if ($basis === 'actual') return $e - $s;
+        [$sy, $sm, $sd] = self::civil($s * 86400) ?? [0, 1, 1];
+        [$ey, $em, $ed] = self::civil($e * 86400) ?? [0, 1, 1];
+        if ($basis === '30/360') return 360 * ($ey - $sy) + 30 * ($em - $sm) + min($ed, 30) - min($sd, 30);
+        [$years, $months, $days] = self::ymd($sy, $sm, $sd, $ey, $em, $ed);
+        return 360 * $years + 30 * $months + $days;
+    }
+
+    /**
+     * A period's first or last day as days since 1970-01-01: a timestamp's
+     * local date as calGap() takes it, a DateTimeInterface's own date.
+     *
+     * @param array{list<int>, list<int>, int<0, max>, int|null}|null $table
+     */
+    private static function serviceDay(mixed $value, \DateTimeZone|int $zone, ?array $table, bool $process, string $name,
+        string $which): int
+    {
+        if (is_int($value)) {
+            $date = self::breakDown($value, $zone, $table, $process);
+        } elseif ($value instanceof \DateTimeInterface) {
+            try {
+                $date = [(int)$value->format('Y'), (int)$value->format('n'), (int)$value->format('j')];
+            } catch (\Error $e) {
+                throw new \ValueError("calService(): Argument #1 (\$periods) period $name has a $which day that is an uninitialized DateTimeInterface");
+            }
+            if ($date[0] - 1900 > 2147483647 || $date[0] - 1900 < -2147483648) $date = null;
+        } else {
+            throw new \TypeError("calService(): Argument #1 (\$periods) period $name must have a $which day of type DateTimeInterface|int, " . self::valueName($value) . ' given');
+        }
+        if ($date === null) throw new \ValueError("calService(): Argument #1 (\$periods) period $name has a $which day with no local date");
+        return self::daysFromCivil(...$date);
+    }
+
+    /** What a TypeError names a value by, as the module's PHP does ("true given" from PHP 8.3). */
+    private static function valueName(mixed $value): string
+    {
+        return is_bool($value) && PHP_VERSION_ID >= 80300 ? ($value ? 'true' : 'false') : get_debug_type($value);
+    }
+
+    /**
+     * Days from 1970-01-01 to a proleptic Gregorian date. Twin: DaysFromCivil()
+     * in the calSpan extension's date_gap.cpp, the same steps.
+     */
+    private static function daysFromCivil(int $year, int $month, int $day): int
+    {
+        $year -= $month <= 2 ? 1 : 0;
+        $era = intdiv($year >= 0 ? $year : $year - 399, 400);
+        $yearOfEra = $year - $era * 400;
+        $dayOfYear = intdiv(153 * ($month > 2 ? $month - 3 : $month + 9) + 2, 5) + $day - 1;
+        $dayOfEra = $yearOfEra * 365 + intdiv($yearOfEra, 4) - intdiv($yearOfEra, 100) + $dayOfYear;
+        return $era * 146097 + $dayOfEra - 719468;
     }
 
     /** A setting of the module, from php.ini (userland PHP cannot register one; php.ini does not change while PHP runs). */

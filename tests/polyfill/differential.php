@@ -109,6 +109,29 @@ for ($i = 0; $i < (int)$count; $i++) {
         $e = match (mt_rand(0, 3)) { 0 => $s, 1 => $real ? mt_rand(-2145916800, 2145916800) : timestamp(), default => $s + mt_rand(0, 86400 * 400) };
         $f = ['calGap_Y', 'calGap_M', 'calGap_D', 'calGap'][mt_rand(0, 3)];
         show("TZ=$tz $f($s, $e)", fn() => $f($s, $e));
+    } elseif ($kind === 2 && mt_rand(0, 2) === 0) {
+        // calService(): periods of timestamps and dates, overlapping, part time,
+        // in each basis and zone; now and then a period it refuses. Timestamps
+        // of any size in PHP's zones; in the process's, from 1902 to 2037 (as
+        // above).
+        $zone = mt_rand(0, 1) ? $names[array_rand($names)] : '';
+        $periods = [];
+        for ($n = mt_rand(0, 12); $n > 0; $n--) {
+            $first = mt_rand(0, 3) || $zone === '' ? mt_rand(-2145916800, 2145916800) : timestamp();
+            $last = $first + (mt_rand(0, 9) ? mt_rand(0, 86400 * 3000) : -mt_rand(0, 86400 * 3));
+            if ($zone === '') $last = min($last, 2145916800);
+            $dates = mt_rand(0, 3) === 0 && is_int($last) && abs($first) < 2 ** 40 && abs($last) < 2 ** 40;
+            $period = $dates ? [new DateTimeImmutable("@$first"), (new DateTime("@$last"))->setTimezone(new DateTimeZone('Asia/Tokyo'))]
+                : [$first, $last];
+            if (mt_rand(0, 1)) $period[] = [1, 0.5, 14 / 24, 1 / 3, 0.7, mt_rand(1, 1000) / 1000, 0, 1.5, NAN, '1', 1e-300][mt_rand(0, 10) < 9 ? mt_rand(0, 5) : mt_rand(6, 10)];
+            if (mt_rand(0, 40) === 0) $period = [[1], 'x', [1, 2, 3, 4], ['1', 2]][mt_rand(0, 3)];
+            $periods[] = $period;
+        }
+        $basis = ['calendar', '30/360', 'actual', 'days'][mt_rand(0, 20) === 0 ? 3 : mt_rand(0, 2)];
+        $args = [$periods, $basis];
+        if ($zone !== '') $args[] = mt_rand(0, 1) ? $zone : new DateTimeZone($zone);
+        $show = json_encode(array_map(fn($p) => is_array($p) ? array_map(fn($v) => $v instanceof DateTimeInterface ? $v->format('c') : $v, $p) : $p, $periods));
+        show("calService($show, '$basis'" . ($zone !== '' ? ", '$zone'" : '') . ')', fn() => calService(...$args));
     } elseif ($kind === 2) {
         $s = timestamp();
         $e = mt_rand(0, 2) === 0 ? timestamp() : $s + mt_rand(0, 86400 * 4000);
