@@ -110,6 +110,32 @@ $cases = [
     'verbaSum(letters: ...)' => [$amounts, function (array $in) { foreach ($in as $a) { $r = verbaSum($a, letters: 'sentence'); } }],
     'verbaSum_UTF8_el, numbers' => [$numbers, function (array $in) { foreach ($in as $a) { $r = verbaSum_UTF8_el($a); } }],
 ];
+// Service time: thirty sets of ten periods (the pairs above), each set summed by
+// one calService() call, by ten calGap() calls with the same zone, and through
+// DateTime::diff() in PHP as an application writes it by hand (each period's
+// years, months and days from its first day to the day after its last, added
+// up at 30 and 12).
+$serviceSets = array_chunk($pairs, 10);
+if (function_exists('calService')) {
+    $cases['calService, ten periods'] = [$serviceSets, function (array $in) use ($zoneName) {
+        foreach ($in as $set) { $r = calService($set, 'calendar', $zoneName); }
+    }];
+    $cases['calGap x10, zone name'] = [$serviceSets, function (array $in) use ($zoneName) {
+        foreach ($in as $set) { foreach ($set as [$s, $e]) { $r = calGap($s, $e, $zoneName); } }
+    }];
+    $cases['DateTime diff(), ten periods'] = [$serviceSets, function (array $in) use ($zone) {
+        $day = new DateInterval('P1D');
+        foreach ($in as $set) {
+            $days = 0;
+            foreach ($set as [$s, $e]) {
+                $d = (new DateTimeImmutable("@$s"))->setTimezone($zone)->setTime(0, 0)
+                    ->diff((new DateTimeImmutable("@$e"))->setTimezone($zone)->setTime(0, 0)->add($day));
+                $days += 360 * $d->y + 30 * $d->m + $d->d;
+            }
+            $r = [intdiv($days, 360), intdiv($days % 360, 30), $days % 30];
+        }
+    }];
+}
 // An earlier build, measured beside this one, may have no cardinals and ordinals.
 if (function_exists('verbaNumber')) {
     $cases['verbaNumber(feminine)'] = [$numbers, function (array $in) { foreach ($in as $a) { $r = verbaNumber($a, 'feminine'); } }];
@@ -145,6 +171,7 @@ $alternative = [
     'verbaNumber(feminine)' => 'intl cardinal-feminine', 'verbaOrdinal' => 'intl ordinal-masculine',
     'verbaDecimal($string)' => 'intl format(decimals)', 'verbaDecimal($float)' => 'intl format(decimals)',
     'verbaPercent genitive' => 'intl format(decimals)',
+    'calService, ten periods' => 'DateTime diff(), ten periods',
 ];
 
 $samples = array_fill_keys(array_keys($cases), []);
@@ -188,6 +215,9 @@ $againstY += [
 $againstY += [
     'verbaNumber(feminine)' => ['verbaSum_UTF8_el, numbers', 1.3], 'verbaOrdinal' => ['verbaSum_UTF8_el, numbers', 1.3],
 ];
+// calService() against ten calGap() calls with the same zone (target: at most
+// 1.0 times; against the DateTime loop at least 5 times faster).
+$againstY += ['calService, ten periods' => ['calGap x10, zone name', 1.0]];
 printf("%-32s %10s %10s %14s   %s\n", 'case', 'ns/call', 'x floor', 'alternative', 'x reference (aim)');
 foreach ($ns as $name => $value) {
     $vsAlt = isset($alternative[$name], $ns[$alternative[$name]]) ? sprintf('%.1fx faster', $ns[$alternative[$name]] / $value) : '';
@@ -215,3 +245,24 @@ $results = $measure(fn($i) => verbaSum_UTF8_el($amounts[$i % 300]));
 $plain = $measure(fn($i) => str_repeat('x', $lengths[$i]));
 printf("\nmemory of 100,000 results: %d bytes; of the same-length strings: %d bytes; ratio %.3f\n",
        $results, $plain, $results / $plain);
+
+// calService() on 10,000 and 100,000 periods (target: O(n log n) time, O(n)
+// memory): the time per period and the memory per period beside the periods'
+// own array.
+if (function_exists('calService')) {
+    foreach ([10000, 100000] as $n) {
+        $many = [];
+        for ($i = 0; $i < $n; $i++) {
+            [$s, $e] = $pairs[$i % 300];
+            $many[] = [$s + 86400 * ($i % 97), $e + 86400 * ($i % 97), ($i % 24 + 1) / 24];
+        }
+        gc_collect_cycles();
+        $before = memory_get_usage();
+        memory_reset_peak_usage();
+        $t = hrtime(true);
+        calService($many, 'calendar', $zoneName);
+        $ns = (hrtime(true) - $t) / $n;
+        printf("calService of %d periods: %.1f ns a period, %.1f bytes of memory a period at the peak\n",
+               $n, $ns, (memory_get_peak_usage() - $before) / $n);
+    }
+}

@@ -4,32 +4,42 @@
 
 namespace calspan {
 
-GapYmd GapBetween(const std::tm& start, const std::tm& end) noexcept {
+namespace {
+
+// Days of month `month` (0..11) of a year, Gregorian.
+int DaysInMonthOf(std::int64_t year, int month) noexcept {
+    static constexpr unsigned char kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month != 1) return kDays[month];
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return leap ? 29 : 28;
+}
+
+}  // namespace
+
+GapYmd GapBetween(const CivilDate& start, const CivilDate& end) noexcept {
     GapYmd gap{};
-    gap.years = static_cast<std::int64_t>(end.tm_year) - start.tm_year;
-    if (gap.years > 0 &&
-        (end.tm_mon < start.tm_mon || (end.tm_mon == start.tm_mon && end.tm_mday < start.tm_mday))) {
+    gap.years = end.year - start.year;
+    if (gap.years > 0 && (end.month < start.month || (end.month == start.month && end.day < start.day))) {
         --gap.years;
     }
-    gap.months = end.tm_mon - start.tm_mon;
-    if (end.tm_mday < start.tm_mday) --gap.months;
+    gap.months = end.month - start.month;
+    if (end.day < start.day) --gap.months;
     if (gap.months < 0) gap.months += 12;
-    if (end.tm_mday >= start.tm_mday) {
-        gap.days = end.tm_mday - start.tm_mday;
+    if (end.day >= start.day) {
+        gap.days = end.day - start.day;
     } else {
         // Borrow the rest of the start's month: its remaining days, then the end's.
-        gap.days = DaysInMonth(start.tm_year, start.tm_mon) - start.tm_mday + end.tm_mday;
+        gap.days = DaysInMonthOf(start.year, start.month - 1) - start.day + end.day;
     }
     return gap;
 }
 
-int DaysInMonth(int yearsSince1900, int month) noexcept {
-    static constexpr unsigned char kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month != 1) return kDays[month];
-    const long long year = 1900LL + yearsSince1900;
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return leap ? 29 : 28;
+GapYmd GapBetween(const std::tm& start, const std::tm& end) noexcept {
+    return GapBetween(CivilDate{1900LL + start.tm_year, start.tm_mon + 1, start.tm_mday},
+                      CivilDate{1900LL + end.tm_year, end.tm_mon + 1, end.tm_mday});
 }
+
+int DaysInMonth(int yearsSince1900, int month) noexcept { return DaysInMonthOf(1900LL + yearsSince1900, month); }
 
 namespace {
 

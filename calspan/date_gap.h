@@ -20,9 +20,19 @@ enum class GapStatus {
     NotRepresentable, // a timestamp has no local calendar date (its year does not fit)
 };
 
-// The three rules, on the calendar fields (tm_year, tm_mon, tm_mday) of two local
-// breakdowns with start <= end; the time of day never enters. Years are never
-// negative, months 0..11, days 0..30.
+// A date of the proleptic Gregorian calendar, of any year.
+struct CivilDate {
+    std::int64_t year;
+    int month;  // 1..12
+    int day;
+};
+
+// The three rules, on two dates with start <= end. Years are never negative,
+// months 0..11, days 0..30.
+GapYmd GapBetween(const CivilDate& start, const CivilDate& end) noexcept;
+
+// The same on the calendar fields (tm_year, tm_mon, tm_mday) of two local
+// breakdowns; the time of day never enters.
 GapYmd GapBetween(const std::tm& start, const std::tm& end) noexcept;
 
 // Days of month `month` (0..11) of the year 1900 + `yearsSince1900`, Gregorian.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 
 #include "date_gap.h"
 
@@ -20,15 +19,7 @@ std::int64_t PieceLength(std::int64_t s, std::int64_t e, ServiceBasis basis) noe
     if (basis == ServiceBasis::Thirty360) {
         return 360 * (ye - ys) + 30 * (me - ms) + std::min(de, 30) - std::min(ds, 30);
     }
-    std::tm start{};
-    std::tm end{};
-    start.tm_year = static_cast<int>(ys - 1900);
-    start.tm_mon = ms - 1;
-    start.tm_mday = ds;
-    end.tm_year = static_cast<int>(ye - 1900);
-    end.tm_mon = me - 1;
-    end.tm_mday = de;
-    const GapYmd gap = GapBetween(start, end);
+    const GapYmd gap = GapBetween(CivilDate{ys, ms, ds}, CivilDate{ye, me, de});
     return 360 * gap.years + 30 * gap.months + gap.days;
 }
 

@@ -10,12 +10,17 @@
 
 namespace calspan {
 
-// A share of full time is held in units of 2^-40: the sum of the shares that
-// cover a day is then exact and the same in any order, so that days of the same
-// share always join into one piece. A share is rounded to the nearest unit, so
-// shares that make full time (three thirds, 14/24 and 10/24) may sum to a unit
-// or so less: a sum within half a unit per share of full time is full time.
-inline constexpr std::int64_t kFullTime = std::int64_t{1} << 40;
+// A share of full time is held in whole units: the sum of the shares that cover
+// a day is then exact and the same in any order, so that days of the same share
+// always join into one piece. Full time is 5,354,228,880 units, the least
+// common multiple of 1 to 24, so that the shares HR uses (hours of a week of up
+// to 24 hours, halves, thirds, quarters, fifths, tenths, twentieths) are whole
+// numbers of units, and the share a piece counts at is the nearest double to
+// the fraction itself (30 days at 14/24 are 17.5, not a hair less). Another
+// share is rounded to the nearest unit, so shares that should make full time
+// may miss it by a unit or so: a sum within half a unit per share of full time
+// is full time.
+inline constexpr std::int64_t kFullTime = 5354228880;
 
 // One period: its first and last day of service, and its share of full time in
 // units (1 to kFullTime).
@@ -57,8 +62,7 @@ struct ServiceEvent {
 // with the same share one piece; then the sum of each piece's length (by
 // `basis`) times its share, rounded half away from zero. `scratch` holds
 // 2 * count events and is overwritten. O(count log count) time, no allocation.
-// The days must be those of dates whose years fit an int (the caller's dates
-// do); so the lengths and their sum fit too.
+// Any days of dates whose years fit an int (as a tm's do), and the day after.
 ServiceTotal SumService(const ServicePeriod* periods, std::size_t count, ServiceBasis basis,
                         ServiceEvent* scratch) noexcept;
 

@@ -72,7 +72,7 @@ $show('DateTime in their own zones, a string key', $list, 'actual');
 1/1-30/6/2015 with 1/4-30/9/2015, actual             0/9/3 (273) y,m,d,days
 1/9/2015-31/8/2016 at 14/24, calendar                0/7/0 (210) y,m,d,days
 1/9/2015-31/8/2016 at 14/24, 30/360                  0/7/0 (210) y,m,d,days
-1/9/2015-31/8/2016 at 14/24, actual                  0/7/3 (213) y,m,d,days
+1/9/2015-31/8/2016 at 14/24, actual                  0/7/4 (214) y,m,d,days
 2015 at 0.5 with 1/7-31/12/2015 at 0.7, calendar     0/9/0 (270) y,m,d,days
 2015 at 0.5 with 1/7-31/12/2015 at 0.7, 30/360       0/9/0 (270) y,m,d,days
 2015 at 0.5 with 1/7-31/12/2015 at 0.7, actual       0/9/5 (275) y,m,d,days

@@ -16,9 +16,10 @@ final class CalSpan
     private const NO_VALID_DATES = 'ΔΕΝ ΕΧΟΥΝ ΔΩΘΕΙ ΕΓΚΥΡΕΣ ΗΜΕΡΟΜΗΝΙΕΣ';
     private const CANNOT_COMPUTE = 'ΔΕΝ ΜΠΟΡΕΙ ΝΑ ΥΠΟΛΟΓΙΣΤΕΙ Η ΔΙΑΦΟΡΑ';
     private const DAYS = [31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31];
-    // Twin: kFullTime in the calSpan extension's service_time.h, a share's units.
-    private const FULL_TIME_UNITS = 1099511627776;  // 2^40
-    private const FULL_TIME = 1099511627776.0;
+    // Twin: kFullTime in the calSpan extension's service_time.h, full time in a
+    // share's units (the least common multiple of 1 to 24).
+    private const FULL_TIME_UNITS = 5354228880;
+    private const FULL_TIME = 5354228880.0;
 
     /** @var array<string, \DateTimeZone|int> the zones of TZ values seen */
     private static array $processZones = [];
@@ -90,7 +91,7 @@ final class CalSpan
     /**
      * calService(): the periods' service in days of the basis, as years of 12
      * months and months of 30 days. Twin: SumService() in the calSpan
-     * extension's service_time.cpp, the same steps: shares in units of 2^-40,
+     * extension's service_time.cpp, the same steps: shares in whole units,
      * the days cut where a period starts and after where one ends, pieces of
      * one share joined.
      *
@@ -167,8 +168,8 @@ final class CalSpan
     private static function pieceLength(int $s, int $e, string $basis): int
     {
         if ($basis === 'actual') return $e - $s;
-        [$sy, $sm, $sd] = self::civil($s * 86400) ?? [0, 1, 1];
-        [$ey, $em, $ed] = self::civil($e * 86400) ?? [0, 1, 1];
+        [$sy, $sm, $sd] = self::civilFromDays($s);
+        [$ey, $em, $ed] = self::civilFromDays($e);
         if ($basis === '30/360') return 360 * ($ey - $sy) + 30 * ($em - $sm) + min($ed, 30) - min($sd, 30);
         [$years, $months, $days] = self::ymd($sy, $sm, $sd, $ey, $em, $ed);
         return 360 * $years + 30 * $months + $days;
@@ -344,7 +345,6 @@ final class CalSpan
 
     /**
      * [year, month, day] of a count of seconds on a local clock, null when the year has no tm.
-     * Twin: CivilFromDays() in the calSpan extension's date_gap.cpp, the same steps in C++.
      *
      * @return array{int, int, int}|null
      */
@@ -353,8 +353,20 @@ final class CalSpan
         // Whole-number division by operators (x - x % d is a multiple of d):
         // cheaper than intdiv() calls on this path.
         $seconds = $local % 86400;
-        $days = ($local - $seconds) / 86400 - ($seconds < 0 ? 1 : 0);
-        // Days since 1970-01-01 to a proleptic Gregorian date, in eras of 400 years.
+        $date = self::civilFromDays(($local - $seconds) / 86400 - ($seconds < 0 ? 1 : 0));
+        if ($date[0] - 1900 > 2147483647 || $date[0] - 1900 < -2147483648) return null;
+        return $date;
+    }
+
+    /**
+     * [year, month, day] of a count of days since 1970-01-01, proleptic Gregorian.
+     * Twin: CivilFromDays() in the calSpan extension's date_gap.cpp, the same steps in C++.
+     *
+     * @return array{int, int, int}
+     */
+    private static function civilFromDays(int $days): array
+    {
+        // In eras of 400 years.
         $days += 719468;
         $shifted = $days >= 0 ? $days : $days - 146096;
         $era = ($shifted - $shifted % 146097) / 146097;
@@ -368,9 +380,7 @@ final class CalSpan
         $d = 153 * $monthFromMarch + 2;
         $day = $dayOfYear - ($d - $d % 5) / 5 + 1;
         $month = $monthFromMarch < 10 ? $monthFromMarch + 3 : $monthFromMarch - 9;
-        $year = $yearOfEra + $era * 400 + ($month <= 2 ? 1 : 0);
-        if ($year - 1900 > 2147483647 || $year - 1900 < -2147483648) return null;
-        return [$year, $month, $day];
+        return [$yearOfEra + $era * 400 + ($month <= 2 ? 1 : 0), $month, $day];
     }
 
     /** The process's zone: what TZ names now, else the system's zone, else PHP's default. */

@@ -23,8 +23,8 @@ for settings in "calspan.use_php_timezone=0 calspan.utf8_warnings=0" \
     "$root/tests/polyfill/differential.php" "$seed" "$count" >"$work/polyfill.txt"
   # The designed differences applied to the modules' side, the polyfill's file
   # names and line numbers left out of its own.
-  "$php" -n "$root/tests/polyfill/differences.php" module <"$work/module.txt" >"$work/expected.txt"
-  "$php" -n "$root/tests/polyfill/differences.php" polyfill <"$work/polyfill.txt" >"$work/actual.txt"
+  "$php" -n -d memory_limit=1G "$root/tests/polyfill/differences.php" module <"$work/module.txt" >"$work/expected.txt"
+  "$php" -n -d memory_limit=1G "$root/tests/polyfill/differences.php" polyfill <"$work/polyfill.txt" >"$work/actual.txt"
   differ=$(diff "$work/expected.txt" "$work/actual.txt" | grep -c '^<' || true)
   echo "$settings: $(wc -l <"$work/module.txt") calls, $differ differ"
   if [ "$differ" != 0 ]; then

@@ -71,6 +71,9 @@ TEST(SumService, WorkedExamples) {
           {{1, 2, 2010}, {28, 2, 2010}, 1.0 / 3}},
          kCalendar, "0/1/2 (32)"},
         {{{{1, 1, 2015}, {31, 12, 2015}, 14.0 / 24}, {{1, 1, 2015}, {31, 12, 2015}, 10.0 / 24}}, kCalendar, "1/0/0 (360)"},
+        // The shares HR uses are exact: 47 days, then 30 at 14/24 (17.5), are 64.5,
+        // and round up.
+        {{{{30, 1, 2010}, {15, 3, 2010}}, {{15, 3, 2010}, {14, 4, 2010}, 14.0 / 24}}, kCalendar, "0/2/5 (65)"},
         // Half days round half away from zero.
         {{{{1, 1, 2015}, {1, 1, 2015}, 0.5}}, kActual, "0/0/1 (1)"},
         {{{{1, 1, 2015}, {1, 1, 2015}, 0.25}}, kActual, "0/0/0 (0)"},
@@ -102,6 +105,8 @@ TEST(ShareUnits, FullTimeAndFractions) {
     EXPECT_EQ(calspan::ShareUnits(0.5), calspan::kFullTime / 2);
     EXPECT_EQ(calspan::ShareUnits(1e-300), 0);
     EXPECT_EQ(calspan::ShareUnits(14.0 / 24) + calspan::ShareUnits(10.0 / 24), calspan::kFullTime);
+    EXPECT_EQ(3 * calspan::ShareUnits(1.0 / 3), calspan::kFullTime);
+    EXPECT_EQ(calspan::ShareUnits(0.3) + calspan::ShareUnits(0.7), calspan::kFullTime);
 }
 
 }  // namespace
