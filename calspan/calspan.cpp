@@ -102,6 +102,17 @@ bool ZoneOfArgument(zend_object* timezone, zend_string* timezoneName, zval* name
     return true;
 }
 
+// The keys y, m and d of calGap()'s and calService()'s arrays, in that order.
+void AddYearsMonthsDays(HashTable* result, std::int64_t years, std::int64_t months, std::int64_t days) {
+    zval number;
+    ZVAL_LONG(&number, static_cast<zend_long>(years));
+    zend_hash_add_new(result, ZSTR_CHAR('y'), &number);
+    ZVAL_LONG(&number, static_cast<zend_long>(months));
+    zend_hash_add_new(result, ZSTR_CHAR('m'), &number);
+    ZVAL_LONG(&number, static_cast<zend_long>(days));
+    zend_hash_add_new(result, ZSTR_CHAR('d'), &number);
+}
+
 // calGap_Y, calGap_M and calGap_D: one number of the whole difference.
 void ReturnGap(std::int64_t calspan::GapYmd::*part, INTERNAL_FUNCTION_PARAMETERS) {
     zend_long startDate = 0;
@@ -165,14 +176,7 @@ PHP_FUNCTION(calGap) {
         return;
     }
     array_init_size(return_value, 3);
-    HashTable* result = Z_ARRVAL_P(return_value);
-    zval number;
-    ZVAL_LONG(&number, static_cast<zend_long>(gap.years));
-    zend_hash_add_new(result, ZSTR_CHAR('y'), &number);
-    ZVAL_LONG(&number, static_cast<zend_long>(gap.months));
-    zend_hash_add_new(result, ZSTR_CHAR('m'), &number);
-    ZVAL_LONG(&number, static_cast<zend_long>(gap.days));
-    zend_hash_add_new(result, ZSTR_CHAR('d'), &number);
+    AddYearsMonthsDays(Z_ARRVAL_P(return_value), gap.years, gap.months, gap.days);
 }
 
 namespace {
@@ -345,16 +349,10 @@ PHP_FUNCTION(calService) {
     if (!taken) RETURN_THROWS();
 
     array_init_size(return_value, 4);
-    HashTable* result = Z_ARRVAL_P(return_value);
-    zval number;
-    ZVAL_LONG(&number, static_cast<zend_long>(total.years));
-    zend_hash_add_new(result, ZSTR_CHAR('y'), &number);
-    ZVAL_LONG(&number, static_cast<zend_long>(total.months));
-    zend_hash_add_new(result, ZSTR_CHAR('m'), &number);
-    ZVAL_LONG(&number, static_cast<zend_long>(total.days));
-    zend_hash_add_new(result, ZSTR_CHAR('d'), &number);
-    ZVAL_LONG(&number, static_cast<zend_long>(total.totalDays));
-    zend_hash_str_add_new(result, "days", sizeof "days" - 1, &number);
+    AddYearsMonthsDays(Z_ARRVAL_P(return_value), total.years, total.months, total.days);
+    zval days;
+    ZVAL_LONG(&days, static_cast<zend_long>(total.totalDays));
+    zend_hash_str_add_new(Z_ARRVAL_P(return_value), "days", sizeof "days" - 1, &days);
 }
 
 PHP_MINFO_FUNCTION(calSpan) {

@@ -176,6 +176,25 @@ bool TakeGender(zend_string* name, uint32_t argNum, verbasum::Gender* out) {
     return true;
 }
 
+// Whether the number (argument 1) was read; else the ValueError that names it,
+// in the words of the function's own limits.
+VERBASUM_INLINE bool NumberTaken(verbasum::AmountError error, const char* notADecimal, const char* outOfRange) {
+    switch (error) {
+        case verbasum::AmountError::None:
+            return true;
+        case verbasum::AmountError::NotADecimal:
+            zend_argument_value_error(1, "%s", notADecimal);
+            return false;
+        case verbasum::AmountError::NotFinite:
+            zend_argument_value_error(1, "must be a finite number");
+            return false;
+        case verbasum::AmountError::OutOfRange:
+            zend_argument_value_error(1, "%s", outOfRange);
+            return false;
+    }
+    return false;
+}
+
 // verbaNumber()'s and verbaOrdinal()'s work once their arguments are taken:
 // the number a string (numberText) or an int; a null option is its default.
 void ReturnNumberWords(zval* return_value, bool ordinal, zend_string* numberText, zend_long numberValue, zend_string* gender,
@@ -259,18 +278,9 @@ void ReturnDecimalWords(zval* return_value, const zval* number, bool percent, ze
             error = verbasum::ParseDecimalNumber(Z_STRVAL_P(number), Z_STRLEN_P(number), &decimal);
             break;
     }
-    switch (error) {
-        case verbasum::AmountError::None:
-            break;
-        case verbasum::AmountError::NotADecimal:
-            zend_argument_value_error(1, "must be a decimal number without exponent");
-            RETURN_THROWS();
-        case verbasum::AmountError::NotFinite:
-            zend_argument_value_error(1, "must be a finite number");
-            RETURN_THROWS();
-        case verbasum::AmountError::OutOfRange:
-            zend_argument_value_error(1, "must have at most 42 digits before the point and 42 after it");
-            RETURN_THROWS();
+    if (!NumberTaken(error, "must be a decimal number without exponent",
+                     "must have at most 42 digits before the point and 42 after it")) {
+        RETURN_THROWS();
     }
     const uint32_t first = percent ? 2 : 3;  // the case's position
     verbasum::Gender wholeGender = verbasum::kNeuter;
@@ -326,19 +336,7 @@ void ReturnSpelled(zval* return_value, zval* amount, zend_string* grammaticalCas
             error = verbasum::ParseDecimal(Z_STRVAL_P(amount), Z_STRLEN_P(amount), &exact);
             break;
     }
-    switch (error) {
-        case verbasum::AmountError::None:
-            break;
-        case verbasum::AmountError::NotADecimal:
-            zend_argument_value_error(1, "must be a decimal number");
-            RETURN_THROWS();
-        case verbasum::AmountError::NotFinite:
-            zend_argument_value_error(1, "must be a finite number");
-            RETURN_THROWS();
-        case verbasum::AmountError::OutOfRange:
-            zend_argument_value_error(1, "must be less than 10^42 in magnitude");
-            RETURN_THROWS();
-    }
+    if (!NumberTaken(error, "must be a decimal number", "must be less than 10^42 in magnitude")) RETURN_THROWS();
 
     auto form = verbasum::GrammaticalCase::Nominative;
     auto how = verbasum::Letters::Upper;
