@@ -10,6 +10,7 @@
 
 #include "amount_words.h"
 #include "date_gap.h"
+#include "service_time.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ std::uint64_t Mix(std::uint64_t hash, const void* bytes, std::size_t n) {
 }
 
 // One thread's work: half the calls spell amounts (both encodings), half count
-// date gaps; returns a hash of every result.
+// date gaps, and every sixteenth also spells a decimal and sums service time;
+// returns a hash of every result.
 std::uint64_t Run() {
     std::uint64_t hash = 1469598103934665603ULL;
     std::uint64_t x = 88172645463325252ULL;  // xorshift: the same sequence on every thread
@@ -45,6 +47,26 @@ std::uint64_t Run() {
         const auto status = calspan::ComputeGap({}, start, end, &gap);
         hash = Mix(hash, &status, sizeof status);
         hash = Mix(hash, &gap, sizeof gap);
+
+        if (i % 16 == 0) {
+            verbasum::DecimalNumber decimal;
+            if (verbasum::DecimalOfDouble(amount / 1000, &decimal) == verbasum::AmountError::None) {
+                char words[verbasum::kDecimalBufferSize];
+                const verbasum::Spelled s = verbasum::SpellDecimal(words, decimal, verbasum::kFeminine,
+                                                                   verbasum::GrammaticalCase::Genitive,
+                                                                   verbasum::Letters::Lower, verbasum::Encoding::Utf8, i % 32 == 0);
+                hash = Mix(hash, s.text, s.length);
+            }
+            const std::int64_t first = start / 86400;
+            const std::int64_t last = end / 86400;
+            const calspan::ServicePeriod periods[3] = {{first, last, calspan::ShareUnits(0.5)},
+                                                       {first + 100, last + 100, calspan::kFullTime},
+                                                       {first + 50, first + 400, calspan::ShareUnits(14.0 / 24)}};
+            calspan::ServiceEvent scratch[6];
+            const calspan::ServiceTotal total =
+                calspan::SumService(periods, 3, static_cast<calspan::ServiceBasis>(i % 3), scratch);
+            hash = Mix(hash, &total, sizeof total);
+        }
     }
     return hash;
 }
