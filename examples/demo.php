@@ -32,21 +32,29 @@ if ($section === 'dates') {
     $zoneName = getenv('TZ') ?: date_default_timezone_get();
     echo 'calSpan ', calSpan_version(), ', process time zone ', $zoneName, "\n";
     $zone = new DateTimeZone($zoneName);
+    $span = fn(int $y, int $m, int $d) => sprintf('%d %s, %d %s, %d %s', $y, $y === 1 ? 'year' : 'years',
+        $m, $m === 1 ? 'month' : 'months', $d, $d === 1 ? 'day' : 'days');
     // Calendar dates at local midnight: the same answers in every zone.
     foreach ([['2010-01-30', '2010-03-15'], ['2008-02-29', '2009-03-01'], ['1969-07-20', '2026-12-22']] as [$from, $to]) {
         $start = (new DateTimeImmutable($from, $zone))->getTimestamp();
         $end = (new DateTimeImmutable($to, $zone))->getTimestamp();
-        printf("  %s .. %s: %d years, %d months, %d days\n", $from, $to,
-               calGap_Y($start, $end), calGap_M($start, $end), calGap_D($start, $end));
+        printf("  %s .. %s: %s\n", $from, $to, $span(calGap_Y($start, $end), calGap_M($start, $end), calGap_D($start, $end)));
     }
     // One pair of instants: which calendar dates they are depends on the zone.
     $start = 1264894200;  // 2010-01-30 23:30 UTC
     $end = 1268613000;    // 2010-03-15 00:30 UTC
     $local = fn(int $t) => (new DateTimeImmutable("@$t"))->setTimezone($zone)->format('Y-m-d H:i');
-    printf("  instants %s .. %s local: %d years, %d months, %d days\n", $local($start), $local($end),
-           calGap_Y($start, $end), calGap_M($start, $end), calGap_D($start, $end));
+    printf("  instants %s .. %s local: %s\n", $local($start), $local($end),
+           $span(calGap_Y($start, $end), calGap_M($start, $end), calGap_D($start, $end)));
     // The whole difference at once, in a zone named in the call.
     foreach (['Europe/Athens', 'UTC'] as $name) {
         printf("  calGap(%d, %d, '%s'): %s\n", $start, $end, $name, json_encode(calGap($start, $end, $name)));
     }
+    // Service time as Greek HR counts it: both end days count, an overlap once,
+    // part time by its share, months of 30 days.
+    $d = fn(string $date) => new DateTimeImmutable($date);
+    $service = calService([[$d('2011-09-01'), $d('2013-08-31')], [$d('2013-03-01'), $d('2013-06-30')],
+                           [$d('2013-09-01'), $d('2015-08-31'), 12 / 24], [$d('2015-09-01'), $d('2017-12-12')]]);
+    printf("  calService(four contracts, one at half time): %s (%d days)\n",
+           $span($service['y'], $service['m'], $service['d']), $service['days']);
 }
