@@ -425,13 +425,16 @@ AmountError ScanDecimal(const char* text, std::size_t length, ExactAmount* out, 
 void FromDigits(const char* first, const char* last, ExactAmount& out) noexcept {
     out.negative = false;
     out.cents = 0;
-    out.groupCount = 0;
-    for (; last > first; last -= 3) {
-        const char* const start = last - first >= 3 ? last - 3 : first;
-        int value = 0;
-        for (const char* p = start; p < last; ++p) value = value * 10 + (*p - '0');
-        out.groups[out.groupCount++] = value;
+    int count = 0;
+    for (; last - first >= 3; last -= 3) {
+        out.groups[count++] = (last[-3] - '0') * 100 + (last[-2] - '0') * 10 + (last[-1] - '0');
     }
+    if (last > first) {
+        int value = 0;
+        for (const char* p = first; p < last; ++p) value = value * 10 + (*p - '0');
+        out.groups[count++] = value;
+    }
+    out.groupCount = count;
 }
 
 // The words of a decimal number in one form; the fraction's zero digits are
