@@ -119,7 +119,7 @@ if (!function_exists('verbaDecimal')) {
                           string $letters = 'lower', string $encoding = 'UTF-8'): string
     {
         if (func_num_args() > 5) throw Arguments::tooMany(__FUNCTION__, 1, 5, func_num_args());
-        return VerbaSum::verbaDecimal($number, $gender, $case, $letters, $encoding);
+        return VerbaSum::decimal(__FUNCTION__, $number, $gender, $case, $letters, $encoding, false);
     }
 }
 if (!function_exists('verbaPercent')) {
@@ -127,6 +127,6 @@ if (!function_exists('verbaPercent')) {
                           string $encoding = 'UTF-8'): string
     {
         if (func_num_args() > 4) throw Arguments::tooMany(__FUNCTION__, 1, 4, func_num_args());
-        return VerbaSum::verbaPercent($number, $case, $letters, $encoding);
+        return VerbaSum::decimal(__FUNCTION__, $number, 'neuter', $case, $letters, $encoding, true);
     }
 }
