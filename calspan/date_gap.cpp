@@ -155,17 +155,17 @@ bool LocalDayReader::Day(std::int64_t timestamp, std::int64_t* day) const noexce
 
 GapStatus ComputeGap(const Zone& zone, std::int64_t startDate, std::int64_t endDate, GapYmd* gap) noexcept {
     if (endDate < startDate) return GapStatus::EndBeforeStart;
-    std::tm dtS{};
-    std::tm dtE{};
+    std::tm startLocal{};
+    std::tm endLocal{};
     bool known = false;
     if (zone.breakDown == nullptr) {
         LoadZone();  // once for both breakdowns
-        known = BreakDownLoaded(startDate, &dtS) && BreakDownLoaded(endDate, &dtE);
+        known = BreakDownLoaded(startDate, &startLocal) && BreakDownLoaded(endDate, &endLocal);
     } else {
-        known = zone.breakDown(startDate, zone.data, &dtS) && zone.breakDown(endDate, zone.data, &dtE);
+        known = zone.breakDown(startDate, zone.data, &startLocal) && zone.breakDown(endDate, zone.data, &endLocal);
     }
     if (!known) return GapStatus::NotRepresentable;
-    *gap = GapBetween(dtS, dtE);
+    *gap = GapBetween(startLocal, endLocal);
     return GapStatus::Ok;
 }
 

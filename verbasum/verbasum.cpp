@@ -197,8 +197,8 @@ VERBASUM_INLINE bool NumberTaken(verbasum::AmountError error, const char* notADe
 
 // verbaNumber()'s and verbaOrdinal()'s work once their arguments are taken:
 // the number a string (numberText) or an int; a null option is its default.
-void ReturnNumberWords(zval* return_value, bool ordinal, zend_string* numberText, zend_long numberValue, zend_string* gender,
-                       zend_string* grammaticalCase, zend_string* letters, zend_string* encoding) {
+void ReturnNumberWords(zval* return_value, bool ordinal, zend_string* numberText, zend_long numberValue, zend_string* genderName,
+                       zend_string* caseName, zend_string* lettersName, zend_string* encodingName) {
     // PHP takes the number as an int|string parameter: a float with a fraction
     // is its int, with PHP's deprecation, as for any such parameter.
     verbasum::ExactAmount number;
@@ -226,17 +226,17 @@ void ReturnNumberWords(zval* return_value, bool ordinal, zend_string* numberText
         RETURN_THROWS();
     }
 
-    verbasum::Gender agreement = ordinal ? verbasum::kMasculine : verbasum::kNeuter;
-    auto form = verbasum::GrammaticalCase::Nominative;
-    auto how = verbasum::Letters::Lower;
-    auto bytes = Encoding::Utf8;
-    if (!TakeGender(gender, 2, &agreement) || !TakeCase(grammaticalCase, 3, true, &form) || !TakeLetters(letters, 4, &how) ||
-        !TakeEncoding(encoding, 5, &bytes)) {
+    verbasum::Gender gender = ordinal ? verbasum::kMasculine : verbasum::kNeuter;
+    auto grammaticalCase = verbasum::GrammaticalCase::Nominative;
+    auto letters = verbasum::Letters::Lower;
+    auto encoding = Encoding::Utf8;
+    if (!TakeGender(genderName, 2, &gender) || !TakeCase(caseName, 3, true, &grammaticalCase) ||
+        !TakeLetters(lettersName, 4, &letters) || !TakeEncoding(encodingName, 5, &encoding)) {
         RETURN_THROWS();
     }
     char text[verbasum::kSpellBufferSize];
-    const verbasum::Spelled words = ordinal ? verbasum::SpellOrdinal(text, ordinalValue, agreement, form, how, bytes)
-                                            : verbasum::SpellNumber(text, number, agreement, form, how, bytes);
+    const verbasum::Spelled words = ordinal ? verbasum::SpellOrdinal(text, ordinalValue, gender, grammaticalCase, letters, encoding)
+                                            : verbasum::SpellNumber(text, number, gender, grammaticalCase, letters, encoding);
     RETURN_STRINGL(words.text, words.length);
 }
 
@@ -263,8 +263,8 @@ void ReturnNumber(bool ordinal, INTERNAL_FUNCTION_PARAMETERS) {
 // (the number an int, a float or a string, as TakeAmount() leaves it); a null
 // option is its default. verbaPercent() has no gender: its options come one
 // place earlier.
-void ReturnDecimalWords(zval* return_value, const zval* number, bool percent, zend_string* gender, zend_string* grammaticalCase,
-                        zend_string* letters, zend_string* encoding) {
+void ReturnDecimalWords(zval* return_value, const zval* number, bool percent, zend_string* genderName, zend_string* caseName,
+                        zend_string* lettersName, zend_string* encodingName) {
     verbasum::DecimalNumber decimal;
     verbasum::AmountError error = verbasum::AmountError::None;
     switch (Z_TYPE_P(number)) {
@@ -283,16 +283,16 @@ void ReturnDecimalWords(zval* return_value, const zval* number, bool percent, ze
         RETURN_THROWS();
     }
     const uint32_t first = percent ? 2 : 3;  // the case's position
-    verbasum::Gender wholeGender = verbasum::kNeuter;
-    auto form = verbasum::GrammaticalCase::Nominative;
-    auto how = verbasum::Letters::Lower;
-    auto bytes = Encoding::Utf8;
-    if ((!percent && !TakeGender(gender, 2, &wholeGender)) || !TakeCase(grammaticalCase, first, true, &form) ||
-        !TakeLetters(letters, first + 1, &how) || !TakeEncoding(encoding, first + 2, &bytes)) {
+    verbasum::Gender gender = verbasum::kNeuter;  // of the whole part
+    auto grammaticalCase = verbasum::GrammaticalCase::Nominative;
+    auto letters = verbasum::Letters::Lower;
+    auto encoding = Encoding::Utf8;
+    if ((!percent && !TakeGender(genderName, 2, &gender)) || !TakeCase(caseName, first, true, &grammaticalCase) ||
+        !TakeLetters(lettersName, first + 1, &letters) || !TakeEncoding(encodingName, first + 2, &encoding)) {
         RETURN_THROWS();
     }
     char text[verbasum::kDecimalBufferSize];
-    const verbasum::Spelled words = verbasum::SpellDecimal(text, decimal, wholeGender, form, how, bytes, percent);
+    const verbasum::Spelled words = verbasum::SpellDecimal(text, decimal, gender, grammaticalCase, letters, encoding, percent);
     RETURN_STRINGL(words.text, words.length);
 }
 
@@ -321,8 +321,8 @@ void ReturnDecimal(bool percent, INTERNAL_FUNCTION_PARAMETERS) {
 
 // verbaSum()'s work once its arguments are taken (the amount an int, a float
 // or a string, as TakeAmount() leaves it); a null option is its default.
-void ReturnSpelled(zval* return_value, zval* amount, zend_string* grammaticalCase, zend_string* letters, bool showZero,
-                   bool showCurrency, zend_string* encoding) {
+void ReturnSpelled(zval* return_value, zval* amount, zend_string* caseName, zend_string* lettersName, bool showZero,
+                   bool showCurrency, zend_string* encodingName) {
     verbasum::ExactAmount exact;
     verbasum::AmountError error = verbasum::AmountError::None;
     switch (Z_TYPE_P(amount)) {
@@ -338,15 +338,16 @@ void ReturnSpelled(zval* return_value, zval* amount, zend_string* grammaticalCas
     }
     if (!NumberTaken(error, "must be a decimal number", "must be less than 10^42 in magnitude")) RETURN_THROWS();
 
-    auto form = verbasum::GrammaticalCase::Nominative;
-    auto how = verbasum::Letters::Upper;
-    auto bytes = Encoding::Utf8;
-    if (!TakeCase(grammaticalCase, 2, false, &form) || !TakeLetters(letters, 3, &how) || !TakeEncoding(encoding, 6, &bytes)) {
+    auto grammaticalCase = verbasum::GrammaticalCase::Nominative;
+    auto letters = verbasum::Letters::Upper;
+    auto encoding = Encoding::Utf8;
+    if (!TakeCase(caseName, 2, false, &grammaticalCase) || !TakeLetters(lettersName, 3, &letters) ||
+        !TakeEncoding(encodingName, 6, &encoding)) {
         RETURN_THROWS();
     }
 
     char text[verbasum::kSpellBufferSize];
-    const verbasum::Spelled words = verbasum::SpellAmount(text, exact, form, how, showZero, showCurrency, bytes);
+    const verbasum::Spelled words = verbasum::SpellAmount(text, exact, grammaticalCase, letters, showZero, showCurrency, encoding);
     RETURN_STRINGL(words.text, words.length);
 }
 
