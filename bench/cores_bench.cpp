@@ -29,7 +29,7 @@ verbasum::Encoding EncodingArg(std::int64_t utf8) {
 void BM_AmountToWords(benchmark::State& state) {
     const double amount = AmountWithGroups(static_cast<int>(state.range(0)), state.range(1) != 0);
     const verbasum::Encoding encoding = EncodingArg(state.range(2));
-    char buf[verbasum::kAmountWordsBufferSize];
+    char buf[verbasum::kSpellBufferSize];
     for (auto _ : state) {
         benchmark::DoNotOptimize(verbasum::AmountToWords(buf, amount, true, true, encoding));
         benchmark::ClobberMemory();
@@ -41,7 +41,7 @@ BENCHMARK(BM_AmountToWords)
 
 void BM_AmountToWords_1234567_89(benchmark::State& state) {
     const verbasum::Encoding encoding = EncodingArg(state.range(0));
-    char buf[verbasum::kAmountWordsBufferSize];
+    char buf[verbasum::kSpellBufferSize];
     for (auto _ : state) {
         benchmark::DoNotOptimize(verbasum::AmountToWords(buf, 1234567.89, true, true, encoding));
         benchmark::ClobberMemory();

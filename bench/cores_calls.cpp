@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "amount_words.h"
+#include "amount_words_internal.h"
 #include "date_gap.h"
 
 int main(int argc, char** argv) {
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
     const char* which = argv[1];
     const long calls = std::atol(argv[2]);
     tzset();
-    char buf[verbasum::kAmountWordsBufferSize];
+    char buf[verbasum::kSpellBufferSize];
     calspan::GapYmd gap{};
     std::tm tm{};
     // Warm up the zone and the code paths, so that N = 0 pays the same set-up.

@@ -1,4 +1,5 @@
 #include "amount_words.h"
+#include "amount_words_internal.h"
 
 #include <charconv>
 #include <cmath>

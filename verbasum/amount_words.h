@@ -31,19 +31,11 @@ constexpr std::size_t BufferFor(std::size_t words) {
     return (words - 1) * (Word<Encoding::Utf8>::kSize - 1) + sizeof(Word<Encoding::Utf8>);
 }
 
-// Room that GroupToWords, AmountToWords and SpellAmount need in their buffers.
-inline constexpr std::size_t kGroupWordsBufferSize = BufferFor(4);
-inline constexpr std::size_t kAmountWordsBufferSize = BufferFor(kMaxWords);
+// Room that AmountToWords, SpellAmount, SpellNumber and SpellOrdinal need in
+// their buffers.
 inline constexpr std::size_t kSpellBufferSize = BufferFor(kMaxWords);
 
-// Writes one group of three digits (`value` 0..999) with the word of its group
-// (`groupIndex` 0 cents, 1 euros, 2 thousands, ... 14), in the gender that word
-// takes, into `dst` (kGroupWordsBufferSize bytes), NUL-terminated; returns the
-// length. Out-of-range arguments write the empty text.
-std::size_t GroupToWords(int value, int groupIndex, bool showCurrency, char* dst,
-                         Encoding encoding = Encoding::Cp1253) noexcept;
-
-// Writes the whole text of `amount` in euros into `buf` (kAmountWordsBufferSize
+// Writes the whole text of `amount` in euros into `buf` (kSpellBufferSize
 // bytes), NUL-terminated, and returns its length. NaN, infinities and amounts
 // too large for the group words (10^42 and up) give the bad-number text
 // ("ΜΗ ΑΠΟΔΕΚΤΟΣ ΑΡΙΘΜΟΣ"). Both encodings give the same text.
@@ -85,8 +77,6 @@ AmountError ExactOfDouble(double amount, ExactAmount* out) noexcept;
 // Whole euros, every int64 value included.
 void ExactOfInteger(std::int64_t euros, ExactAmount* out) noexcept;
 
-// In the order of the tables (CaseIndex).
-enum class GrammaticalCase { Nominative, Genitive, Accusative };
 enum class Letters { Upper, Lower, Sentence };
 
 struct Spelled {

@@ -45,6 +45,10 @@ static_assert(sizeof(Word<Encoding::Cp1253>) == 24 && sizeof(Word<Encoding::Utf8
 // are neuter), the thousands' (χιλιάδες is feminine) and the millions' (neuter).
 enum Gender { kMasculine, kFeminine, kNeuter, kGenders };
 
+// The grammatical cases, in the order the tables take them (their index).
+enum class GrammaticalCase { Nominative, Genitive, Accusative };
+inline constexpr int kCases = 3;
+
 // The words of one grammatical case, lower case, accented, unspaced: what agrees
 // with the counted noun, by gender, and the rest.
 struct CaseWords {
@@ -302,7 +306,7 @@ inline constexpr Vocabulary<E> g_accusativeUpper = MakeVocabulary<E>(kAccusative
 template <Encoding E>
 inline constexpr Vocabulary<E> g_accusativeLower = MakeVocabulary<E>(kAccusative, false, Spacing::Joined);
 template <Encoding E>
-inline constexpr const Vocabulary<E>* g_formWords[3][2] = {
+inline constexpr const Vocabulary<E>* g_formWords[kCases][2] = {
     {&g_nominativeUpper<E>, &g_nominativeLower<E>},
     {&g_genitiveUpper<E>, &g_genitiveLower<E>},
     {&g_accusativeUpper<E>, &g_accusativeLower<E>},
@@ -345,9 +349,6 @@ inline constexpr OrdinalWords kOrdinals = {
      "επτακισχιλιοστός", "οκτακισχιλιοστός", "εννεακισχιλιοστός"},
 };
 
-// The cases in the order the tables take them.
-enum CaseIndex { kNominativeCase, kGenitiveCase, kAccusativeCase, kCases };
-
 // An ordinal declined as an -ος/-η/-ο adjective, from its masculine nominative:
 // its stem keeps the accent it has there, and a stem in -οστ- ("εικοστός") gives
 // the accent to the ending. By [gender][case]: masculine -ος/-ου/-ο, feminine
@@ -358,14 +359,13 @@ inline constexpr const char* kOrdinalEndings[2][kGenders][kCases] = {
 };
 
 template <Encoding E>
-constexpr Word<E> MakeOrdinal(const char* masculine, Gender gender, CaseIndex grammaticalCase, bool upper) {
+constexpr Word<E> MakeOrdinal(const char* masculine, Gender gender, GrammaticalCase grammaticalCase, bool upper) {
     Word<E> word{};
     if (masculine[0] == '\0') return word;
     // The stem is the word but its last two letters, "ος" or "ός".
     std::size_t letters = 0;
     for (std::size_t i = 0; masculine[i] != '\0'; ++letters) cp1253::NextCodePoint(masculine, i);
     Append(word, " ", false);
-    bool accentedEnding = false;
     std::size_t i = 0;
     for (std::size_t n = 0; n + 2 < letters; ++n) {
         const char32_t c = cp1253::NextCodePoint(masculine, i);
@@ -373,8 +373,8 @@ constexpr Word<E> MakeOrdinal(const char* masculine, Gender gender, CaseIndex gr
         AppendCodePoint<E>(word.text, sizeof word.text, length, upper ? UpperOf(c) : c);
         word.length = static_cast<std::uint8_t>(length);
     }
-    accentedEnding = cp1253::NextCodePoint(masculine, i) == 0x3CC;  // ό
-    Append(word, kOrdinalEndings[accentedEnding ? 1 : 0][gender][grammaticalCase], upper);
+    const bool accentedEnding = cp1253::NextCodePoint(masculine, i) == 0x3CC;  // ό
+    Append(word, kOrdinalEndings[accentedEnding ? 1 : 0][gender][static_cast<int>(grammaticalCase)], upper);
     return word;
 }
 
@@ -388,7 +388,7 @@ struct OrdinalVocabulary {
 };
 
 template <Encoding E>
-constexpr OrdinalVocabulary<E> MakeOrdinalVocabulary(Gender gender, CaseIndex grammaticalCase, bool upper) {
+constexpr OrdinalVocabulary<E> MakeOrdinalVocabulary(Gender gender, GrammaticalCase grammaticalCase, bool upper) {
     OrdinalVocabulary<E> v{};
     for (int u = 0; u < 13; ++u) v.units[u] = MakeOrdinal<E>(kOrdinals.units[u], gender, grammaticalCase, upper);
     for (int d = 0; d < 10; ++d) {
@@ -401,13 +401,13 @@ constexpr OrdinalVocabulary<E> MakeOrdinalVocabulary(Gender gender, CaseIndex gr
 
 // verbaOrdinal()'s words by [gender][case][lower case]; sentence case is the
 // lower case with its first letter made a capital.
-template <Encoding E, Gender G, CaseIndex C, bool kUpper>
+template <Encoding E, Gender G, GrammaticalCase C, bool kUpper>
 inline constexpr OrdinalVocabulary<E> g_ordinal = MakeOrdinalVocabulary<E>(G, C, kUpper);
 
 #define VERBASUM_ORDINAL_CASES(G, C) {&g_ordinal<E, G, C, true>, &g_ordinal<E, G, C, false>}
 #define VERBASUM_ORDINAL_GENDER(G)                                                                   \
-    {VERBASUM_ORDINAL_CASES(G, kNominativeCase), VERBASUM_ORDINAL_CASES(G, kGenitiveCase),             \
-     VERBASUM_ORDINAL_CASES(G, kAccusativeCase)}
+    {VERBASUM_ORDINAL_CASES(G, GrammaticalCase::Nominative), VERBASUM_ORDINAL_CASES(G, GrammaticalCase::Genitive), \
+     VERBASUM_ORDINAL_CASES(G, GrammaticalCase::Accusative)}
 template <Encoding E>
 inline constexpr const OrdinalVocabulary<E>* g_ordinalWords[kGenders][kCases][2] = {
     VERBASUM_ORDINAL_GENDER(kMasculine), VERBASUM_ORDINAL_GENDER(kFeminine), VERBASUM_ORDINAL_GENDER(kNeuter)};

@@ -26,7 +26,7 @@ using verbasum::Encoding;
 
 // The text of an amount as a PHP string of exactly its length.
 zend_string* NewAmountWords(double amount, bool showZero, bool showCurrency, Encoding encoding) {
-    char text[verbasum::kAmountWordsBufferSize];
+    char text[verbasum::kSpellBufferSize];
     return zend_string_init(text, verbasum::AmountToWords(text, amount, showZero, showCurrency, encoding), 0);
 }
 

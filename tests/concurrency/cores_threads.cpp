@@ -29,8 +29,8 @@ std::uint64_t Mix(std::uint64_t hash, const void* bytes, std::size_t n) {
 std::uint64_t Run() {
     std::uint64_t hash = 1469598103934665603ULL;
     std::uint64_t x = 88172645463325252ULL;  // xorshift: the same sequence on every thread
-    char text[verbasum::kAmountWordsBufferSize];
-    char utf8[verbasum::kAmountWordsBufferSize];
+    char text[verbasum::kSpellBufferSize];
+    char utf8[verbasum::kSpellBufferSize];
     for (int i = 0; i < kCallsPerThread / 2; ++i) {
         x ^= x << 13;
         x ^= x >> 7;

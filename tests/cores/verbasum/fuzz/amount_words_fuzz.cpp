@@ -176,7 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool showZero = (data[8] & 1) != 0;
     const bool showCurrency = (data[8] & 2) != 0;
 
-    char buf[kAmountWordsBufferSize];
+    char buf[kSpellBufferSize];
     const std::size_t length = AmountToWords(buf, amount, showZero, showCurrency);
     const std::string text(buf, length);
     if (std::strlen(buf) != length) Fail("length and NUL disagree", text);
@@ -198,7 +198,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             start = end + 1;
         }
     }
-    char utf8[kAmountWordsBufferSize];
+    char utf8[kSpellBufferSize];
     const std::size_t utf8Length = AmountToWords(utf8, amount, showZero, showCurrency, Encoding::Utf8);
     if (std::strlen(utf8) != utf8Length) Fail("UTF-8 length and NUL disagree", std::string(utf8, utf8Length));
     CheckUtf8(text, utf8, utf8Length);

@@ -1,4 +1,5 @@
 #include "amount_words.h"
+#include "amount_words_internal.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ std::string Group(int value, int groupIndex, bool showCurrency, Encoding encodin
 }
 
 std::string Words(double amount, bool showZero = true, bool showCurrency = true, Encoding encoding = Encoding::Cp1253) {
-    char buf[verbasum::kAmountWordsBufferSize];
+    char buf[verbasum::kSpellBufferSize];
     const std::size_t length = verbasum::AmountToWords(buf, amount, showZero, showCurrency, encoding);
     EXPECT_EQ(buf[length], '\0');
     return std::string(buf, length);
@@ -239,7 +240,7 @@ TEST(AmountToWords, RangeEndsJustBelowTheFifteenthGroup) {
         EXPECT_NE(text, kBadNumber);
         EXPECT_LE(text.size(), 357u);
         EXPECT_LE(Words(amount, true, true, Encoding::Utf8).size() + sizeof(verbasum::Word<Encoding::Utf8>),
-                  verbasum::kAmountWordsBufferSize);
+                  verbasum::kSpellBufferSize);
         const std::string euro = ToCp1253("ΕΥΡΩ");
         EXPECT_EQ(text.substr(text.size() - euro.size()), euro);
     }
