@@ -426,6 +426,18 @@ flf_clean:
 // it) as its framed call does, with the calling code's strictness.
 zend_function* g_numberFunctions[2];  // verbaNumber(), verbaOrdinal(): found at start-up
 
+// A frameless form's uncommon call: the function itself, with the arguments
+// given (nullptr: not given).
+void CallFramed(zend_function* function, zval* return_value, zval* arg1, zval* arg2, zval* arg3) {
+    zval args[3];
+    uint32_t count = 0;
+    zval* const given[] = {arg1, arg2, arg3};
+    for (zval* arg : given) {
+        if (arg != nullptr) ZVAL_COPY_VALUE(&args[count++], arg);
+    }
+    zend_call_known_function(function, nullptr, nullptr, return_value, count, args, nullptr);
+}
+
 void FramelessNumber(zval* return_value, bool ordinal, zval* arg1, zval* arg2, zval* arg3) {
     if (EXPECTED(Z_TYPE_P(arg1) == IS_LONG || Z_TYPE_P(arg1) == IS_STRING) && (arg2 == nullptr || Z_TYPE_P(arg2) == IS_STRING) &&
         (arg3 == nullptr || Z_TYPE_P(arg3) == IS_STRING)) {
@@ -434,13 +446,7 @@ void FramelessNumber(zval* return_value, bool ordinal, zval* arg1, zval* arg2, z
                           arg3 != nullptr ? Z_STR_P(arg3) : nullptr, nullptr, nullptr);
         return;
     }
-    zval args[3];
-    uint32_t count = 0;
-    zval* const given[] = {arg1, arg2, arg3};
-    for (zval* arg : given) {
-        if (arg != nullptr) ZVAL_COPY_VALUE(&args[count++], arg);
-    }
-    zend_call_known_function(g_numberFunctions[ordinal ? 1 : 0], nullptr, nullptr, return_value, count, args, nullptr);
+    CallFramed(g_numberFunctions[ordinal ? 1 : 0], return_value, arg1, arg2, arg3);
 }
 
 // verbaDecimal()'s and verbaPercent()'s frameless forms, the same way: the
@@ -459,13 +465,7 @@ void FramelessDecimal(zval* return_value, bool percent, zval* arg1, zval* arg2, 
         }
         return;
     }
-    zval args[3];
-    uint32_t count = 0;
-    zval* const given[] = {arg1, arg2, arg3};
-    for (zval* arg : given) {
-        if (arg != nullptr) ZVAL_COPY_VALUE(&args[count++], arg);
-    }
-    zend_call_known_function(g_decimalFunctions[percent ? 1 : 0], nullptr, nullptr, return_value, count, args, nullptr);
+    CallFramed(g_decimalFunctions[percent ? 1 : 0], return_value, arg1, arg2, arg3);
 }
 
 ZEND_FRAMELESS_FUNCTION(verbaSum_UTF8_el, 1) { FramelessAmountWords(return_value, Encoding::Utf8, arg1, nullptr, nullptr); }
