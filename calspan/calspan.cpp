@@ -65,14 +65,24 @@ void ReturnFailure(calspan::GapStatus status, zval* return_value) {
     RETVAL_FALSE;
 }
 
-// The whole difference in the zone the settings choose: PHP's default zone with
-// calspan.use_php_timezone, else the process's. With an exception thrown (ext/date
-// has no default zone to give) the status is meaningless.
+// The zone the settings choose: PHP's default zone with calspan.use_php_timezone
+// (into `phpZone`), else the process's. False with an exception thrown (ext/date
+// has no default zone to give).
+bool SetZone(calspan_php::PhpZone* phpZone, calspan::Zone* zone) {
+    *zone = {};
+    if (!CALSPAN_G(use_php_timezone)) return true;
+    if (!calspan_php::DefaultZone(phpZone)) return false;
+    *zone = {calspan_php::BreakDownInZone, phpZone};
+    return true;
+}
+
+// The whole difference in that zone; with an exception thrown the status is
+// meaningless.
 calspan::GapStatus GapInSetZone(zend_long startDate, zend_long endDate, calspan::GapYmd* gap) {
-    if (!CALSPAN_G(use_php_timezone)) return calspan::ComputeGap({}, startDate, endDate, gap);
-    calspan_php::PhpZone zone;
-    if (!calspan_php::DefaultZone(&zone)) return calspan::GapStatus::NotRepresentable;
-    return calspan::ComputeGap({calspan_php::BreakDownInZone, &zone}, startDate, endDate, gap);
+    calspan_php::PhpZone phpZone;
+    calspan::Zone zone;
+    if (!SetZone(&phpZone, &zone)) return calspan::GapStatus::NotRepresentable;
+    return calspan::ComputeGap(zone, startDate, endDate, gap);
 }
 
 // The zone of a call's $timezone argument (argument 3) when it is given: a
@@ -324,9 +334,8 @@ PHP_FUNCTION(calService) {
             RETURN_THROWS();
         }
         zone = {calspan_php::BreakDownInZone, &phpZone};
-    } else if (CALSPAN_G(use_php_timezone)) {
-        if (!calspan_php::DefaultZone(&phpZone)) RETURN_THROWS();
-        zone = {calspan_php::BreakDownInZone, &phpZone};
+    } else if (!SetZone(&phpZone, &zone)) {
+        RETURN_THROWS();
     }
 
     const uint32_t count = zend_hash_num_elements(periods);
