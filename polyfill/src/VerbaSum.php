@@ -319,7 +319,7 @@ final class VerbaSum
     {
         if ($function === 'verbaPercent') {
             $own = 0;
-            $case = self::decimalCase($function, 2, $case);
+            $case = self::grammaticalCase($function, 2, $case);
             $upper = self::upper($function, 3, $letters);
             $cp1253 = self::cp1253($function, 4, $encoding);
         } else {
@@ -358,11 +358,12 @@ final class VerbaSum
     }
 
     /**
-     * verbaPercent()'s case; a ValueError naming the parameter for none of its values.
+     * A case of the cardinals, ordinals and decimals; a ValueError naming the
+     * parameter for none of its values.
      *
      * @return 'nominative'|'genitive'|'accusative'
      */
-    private static function decimalCase(string $function, int $argument, string $case): string
+    private static function grammaticalCase(string $function, int $argument, string $case): string
     {
         return match ($case) {
             'nominative', 'genitive', 'accusative' => $case,
@@ -480,11 +481,8 @@ final class VerbaSum
     {
         $own = self::GENDERS[$gender]
             ?? throw new \ValueError("$function(): Argument #2 (\$gender) must be \"masculine\", \"feminine\" or \"neuter\"");
-        $case = match ($case) {
-            'nominative', 'genitive', 'accusative' => $case,
-            default => throw new \ValueError("$function(): Argument #3 (\$case) must be \"nominative\", \"genitive\" or \"accusative\""),
-        };
-        return [$own, $case, self::upper($function, 4, $letters), self::cp1253($function, 5, $encoding)];
+        return [$own, self::grammaticalCase($function, 3, $case), self::upper($function, 4, $letters),
+            self::cp1253($function, 5, $encoding)];
     }
 
     /** Whether the letters asked for are capitals; a ValueError naming the parameter for none of its values. */
