@@ -576,7 +576,7 @@ inline constexpr int kMaxFewPlaces = 4;
 inline constexpr double kFewPlacesBound[kMaxFewPlaces + 1] = {
     9007199254740992.0,  // 2^53
     562949953421312.0,   // 2^49
-    70368744177664.0,    // 2^46
+    kWholeCentsBound,    // 2^46, the whole cents' bound for the same reason
     8796093022208.0,     // 2^43
     549755813888.0,      // 2^39
 };
