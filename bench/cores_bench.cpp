@@ -10,6 +10,7 @@
 
 #include "amount_words.h"
 #include "date_gap.h"
+#include "process_zone.h"
 
 namespace {
 
@@ -54,23 +55,23 @@ void BM_ComputeGap(benchmark::State& state) {
     const std::int64_t end = start + state.range(0) * 86400;
     calspan::GapYmd gap{};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(calspan::ComputeGap({}, start, end, &gap));
+        benchmark::DoNotOptimize(calspan::ComputeGap(calspan::ProcessZone(), start, end, &gap));
         benchmark::DoNotOptimize(gap);
     }
 }
 // Spans of 1 day, 1 month, 1 year, 10, 100 and 1000 years.
 BENCHMARK(BM_ComputeGap)->Arg(1)->Arg(31)->Arg(366)->Arg(3653)->Arg(36525)->Arg(365250)->ArgName("days");
 
-void BM_BreakDownLocal(benchmark::State& state) {
-    std::tm tm{};
+void BM_LocalDate(benchmark::State& state) {
+    calspan::CivilDate date{};
     const std::int64_t t = state.range(0);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(calspan::BreakDownLocal(t, &tm));
+        benchmark::DoNotOptimize(calspan::ProcessZone().LocalDate(t, &date));
         benchmark::ClobberMemory();
     }
 }
 // 1990, 2010 and 2050.
-BENCHMARK(BM_BreakDownLocal)->Arg(631152000)->Arg(1264809600)->Arg(2524608000);
+BENCHMARK(BM_LocalDate)->Arg(631152000)->Arg(1264809600)->Arg(2524608000);
 
 }  // namespace
 

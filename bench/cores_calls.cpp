@@ -10,6 +10,7 @@
 #include "amount_words.h"
 #include "amount_words_internal.h"
 #include "date_gap.h"
+#include "process_zone.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) return 2;
@@ -18,9 +19,9 @@ int main(int argc, char** argv) {
     tzset();
     char buf[verbasum::kSpellBufferSize];
     calspan::GapYmd gap{};
-    std::tm tm{};
     // Warm up the zone and the code paths, so that N = 0 pays the same set-up.
-    calspan::BreakDownLocal(0, &tm);
+    calspan::CivilDate date{};
+    calspan::ProcessZone().LocalDate(0, &date);
     std::size_t sink = verbasum::AmountToWords(buf, 1.5, true, true);
     enum Kind { kCp1253, kUtf8, kSpell, kGap, kGroup, kNone };
     const auto is = [&](const char* name) { return std::strcmp(which, name) == 0; };
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
                                               true, true, verbasum::Encoding::Utf8).length;
                 break;
             }
-            case kGap: sink += static_cast<std::size_t>(calspan::ComputeGap({}, start, end, &gap)); break;
+            case kGap: sink += static_cast<std::size_t>(calspan::ComputeGap(calspan::ProcessZone(), start, end, &gap)); break;
             case kGroup: sink += verbasum::GroupToWords(474, 14, true, buf); break;
             case kNone: break;
         }

@@ -18,6 +18,7 @@ extern "C" {
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <optional>
 
 #include "php_calspan.h"
 #include "calspan_arginfo.h"
@@ -25,6 +26,7 @@ extern "C" {
 #include "cp1253.h"
 #include "date_gap.h"
 #include "php_zone.h"
+#include "process_zone.h"
 #include "service_time.h"
 
 ZEND_BEGIN_MODULE_GLOBALS(calspan)
@@ -65,24 +67,31 @@ void ReturnFailure(calspan::GapStatus status, zval* return_value) {
     RETVAL_FALSE;
 }
 
-// The zone the settings choose: PHP's default zone with calspan.use_php_timezone
-// (into `phpZone`), else the process's. False with an exception thrown (ext/date
-// has no default zone to give).
-bool SetZone(calspan_php::PhpZone* phpZone, calspan::Zone* zone) {
-    *zone = {};
-    if (!CALSPAN_G(use_php_timezone)) return true;
-    if (!calspan_php::DefaultZone(phpZone)) return false;
-    *zone = {calspan_php::BreakDownInZone, phpZone};
-    return true;
+// The zones a call may count in, made only when chosen.
+struct CallZones {
+    calspan_php::PhpZone php;
+    std::optional<calspan::ProcessZone> process;
+};
+
+// The zone the settings choose: PHP's default zone with calspan.use_php_timezone,
+// else the process's. Null with an exception thrown (ext/date has no default
+// zone to give).
+const calspan::Zone* SettingsZone(CallZones* zones) {
+    if (CALSPAN_G(use_php_timezone)) {
+        if (!calspan_php::DefaultZone(&zones->php)) return nullptr;
+        return &zones->php;
+    }
+    zones->process.emplace();
+    return &*zones->process;
 }
 
 // The whole difference in that zone; with an exception thrown the status is
 // meaningless.
-calspan::GapStatus GapInSetZone(zend_long startDate, zend_long endDate, calspan::GapYmd* gap) {
-    calspan_php::PhpZone phpZone;
-    calspan::Zone zone;
-    if (!SetZone(&phpZone, &zone)) return calspan::GapStatus::NotRepresentable;
-    return calspan::ComputeGap(zone, startDate, endDate, gap);
+calspan::GapStatus GapInSettingsZone(zend_long startDate, zend_long endDate, calspan::GapYmd* gap) {
+    CallZones zones;
+    const calspan::Zone* zone = SettingsZone(&zones);
+    if (zone == nullptr) return calspan::GapStatus::NotRepresentable;
+    return calspan::ComputeGap(*zone, startDate, endDate, gap);
 }
 
 // The zone of a call's $timezone argument (argument 3) when it is given: a
@@ -133,7 +142,7 @@ void ReturnGap(std::int64_t calspan::GapYmd::*part, INTERNAL_FUNCTION_PARAMETERS
     ZEND_PARSE_PARAMETERS_END();
 
     calspan::GapYmd gap{};
-    const calspan::GapStatus status = GapInSetZone(startDate, endDate, &gap);
+    const calspan::GapStatus status = GapInSettingsZone(startDate, endDate, &gap);
     if (EG(exception)) RETURN_THROWS();
     if (status != calspan::GapStatus::Ok) {
         ReturnFailure(status, return_value);
@@ -174,11 +183,11 @@ PHP_FUNCTION(calGap) {
         ZVAL_UNDEF(&named);
         calspan_php::PhpZone zone;
         const bool known = ZoneOfArgument(timezone, timezoneName, &named, &zone);
-        if (known) status = calspan::ComputeGap({calspan_php::BreakDownInZone, &zone}, startDate, endDate, &gap);
+        if (known) status = calspan::ComputeGap(zone, startDate, endDate, &gap);
         zval_ptr_dtor(&named);
         if (!known) RETURN_THROWS();
     } else {
-        status = GapInSetZone(startDate, endDate, &gap);
+        status = GapInSettingsZone(startDate, endDate, &gap);
         if (EG(exception)) RETURN_THROWS();
     }
     if (status != calspan::GapStatus::Ok) {
@@ -216,13 +225,15 @@ const char* ValueName(zval* value) {
 }
 
 // A period's first or last day as days since 1970-01-01: a timestamp's local
-// date through `reader`, a DateTimeInterface's own date. False with the error
-// thrown.
-bool TakeDay(zval* value, const calspan::LocalDayReader& reader, const PeriodName& name, const char* which,
-             std::int64_t* day) {
+// date in `zone`, a DateTimeInterface's own date. False with the error thrown.
+bool TakeDay(zval* value, const calspan::Zone& zone, const PeriodName& name, const char* which, std::int64_t* day) {
     ZVAL_DEREF(value);
     if (Z_TYPE_P(value) == IS_LONG) {
-        if (reader.Day(Z_LVAL_P(value), day)) return true;
+        calspan::CivilDate date{};
+        if (zone.LocalDate(Z_LVAL_P(value), &date)) {
+            *day = calspan::DaysFromCivil(date.year, date.month, date.day);
+            return true;
+        }
         zend_argument_value_error(1, "period %s has a %s day with no local date", name.text, which);
         return false;
     }
@@ -246,7 +257,7 @@ bool TakeDay(zval* value, const calspan::LocalDayReader& reader, const PeriodNam
 
 // calService()'s periods read into `out`, in the order given. False with the
 // error thrown.
-bool TakePeriods(HashTable* periods, const calspan::LocalDayReader& reader, calspan::ServicePeriod* out) {
+bool TakePeriods(HashTable* periods, const calspan::Zone& zone, calspan::ServicePeriod* out) {
     zend_ulong index = 0;
     zend_string* key = nullptr;
     zval* value = nullptr;
@@ -265,8 +276,8 @@ bool TakePeriods(HashTable* periods, const calspan::LocalDayReader& reader, cals
             return false;
         }
         calspan::ServicePeriod& p = out[count++];
-        if (!TakeDay(zend_hash_index_find(period, 0), reader, name, "first", &p.first) ||
-            !TakeDay(zend_hash_index_find(period, 1), reader, name, "last", &p.last)) {
+        if (!TakeDay(zend_hash_index_find(period, 0), zone, name, "first", &p.first) ||
+            !TakeDay(zend_hash_index_find(period, 1), zone, name, "last", &p.last)) {
             return false;
         }
         if (p.last < p.first) {
@@ -323,19 +334,20 @@ PHP_FUNCTION(calService) {
         RETURN_THROWS();
     }
 
-    // The zone of the timestamps: the one given, else the one the settings choose.
+    // The zone of the timestamps: the one given, else the one the settings
+    // choose, looked up once for all of them.
     zval named;
     ZVAL_UNDEF(&named);
-    calspan_php::PhpZone phpZone;
-    calspan::Zone zone;
+    CallZones zones;
+    const calspan::Zone* zone = &zones.php;
     if (timezone != nullptr || timezoneName != nullptr) {
-        if (!ZoneOfArgument(timezone, timezoneName, &named, &phpZone)) {
+        if (!ZoneOfArgument(timezone, timezoneName, &named, &zones.php)) {
             zval_ptr_dtor(&named);
             RETURN_THROWS();
         }
-        zone = {calspan_php::BreakDownInZone, &phpZone};
-    } else if (!SetZone(&phpZone, &zone)) {
-        RETURN_THROWS();
+    } else {
+        zone = SettingsZone(&zones);
+        if (zone == nullptr) RETURN_THROWS();
     }
 
     const uint32_t count = zend_hash_num_elements(periods);
@@ -347,7 +359,7 @@ PHP_FUNCTION(calService) {
         in = static_cast<calspan::ServicePeriod*>(safe_emalloc(count, sizeof *in, 0));
         scratch = static_cast<calspan::ServiceEvent*>(safe_emalloc(count, 2 * sizeof *scratch, 0));
     }
-    const bool taken = TakePeriods(periods, calspan::LocalDayReader(zone), in);
+    const bool taken = TakePeriods(periods, *zone, in);
     zval_ptr_dtor(&named);
     calspan::ServiceTotal total{};
     if (taken) total = calspan::SumService(in, count, basis, scratch);
@@ -402,22 +414,24 @@ static PHP_MINIT_FUNCTION(calSpan) {
 
 static PHP_MSHUTDOWN_FUNCTION(calSpan) {
     UNREGISTER_INI_ENTRIES();
+    calspan::ReleaseZoneFiles();
     return SUCCESS;
 }
 
 #if defined(ZTS) && defined(COMPILE_DL_CALSPAN)
 ZEND_TSRMLS_CACHE_DEFINE()
+#endif
 
-// A thread-safe PHP gives each request thread its own globals; the module's
-// cached pointer to them is refreshed on the thread that runs the request.
 static PHP_RINIT_FUNCTION(calSpan) {
+#if defined(ZTS) && defined(COMPILE_DL_CALSPAN)
+    // A thread-safe PHP gives each request thread its own globals; the module's
+    // cached pointer to them is refreshed on the thread that runs the request.
     ZEND_TSRMLS_CACHE_UPDATE();
+#endif
+    // With TZ unset, the system zone is checked again at the request's first call.
+    calspan::StartRequest();
     return SUCCESS;
 }
-#define CALSPAN_RINIT PHP_RINIT(calSpan)
-#else
-#define CALSPAN_RINIT nullptr
-#endif
 
 // The function rows, in the order the stub gives, come from calspan_arginfo.h.
 static const zend_function_entry* const calSpan_functions = ext_functions;
@@ -436,7 +450,7 @@ zend_module_entry calSpan_module_entry = {
     calSpan_functions,
     PHP_MINIT(calSpan),
     PHP_MSHUTDOWN(calSpan),
-    CALSPAN_RINIT,
+    PHP_RINIT(calSpan),
     nullptr,  // request shut-down
     PHP_MINFO(calSpan),
     PHP_CALSPAN_VERSION,

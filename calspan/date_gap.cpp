@@ -4,17 +4,12 @@
 
 namespace calspan {
 
-namespace {
-
-// Days of month `month` (0..11) of a year, Gregorian.
-int DaysInMonthOf(std::int64_t year, int month) noexcept {
+int DaysInMonth(std::int64_t year, int month) noexcept {
     static constexpr unsigned char kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month != 1) return kDays[month];
+    if (month != 2) return kDays[month - 1];
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     return leap ? 29 : 28;
 }
-
-}  // namespace
 
 GapYmd GapBetween(const CivilDate& start, const CivilDate& end) noexcept {
     GapYmd gap{};
@@ -29,106 +24,45 @@ GapYmd GapBetween(const CivilDate& start, const CivilDate& end) noexcept {
         gap.days = end.day - start.day;
     } else {
         // Borrow the rest of the start's month: its remaining days, then the end's.
-        gap.days = DaysInMonthOf(start.year, start.month - 1) - start.day + end.day;
+        gap.days = DaysInMonth(start.year, start.month) - start.day + end.day;
     }
     return gap;
 }
 
-GapYmd GapBetween(const std::tm& start, const std::tm& end) noexcept {
-    return GapBetween(CivilDate{1900LL + start.tm_year, start.tm_mon + 1, start.tm_mday},
-                      CivilDate{1900LL + end.tm_year, end.tm_mon + 1, end.tm_mday});
-}
-
-int DaysInMonth(int yearsSince1900, int month) noexcept { return DaysInMonthOf(1900LL + yearsSince1900, month); }
-
 namespace {
 
-// The breakdown in the zone last loaded; the callers load it.
-bool BreakDownLoaded(std::int64_t timestamp, std::tm* out) noexcept {
-#ifdef _WIN32
-    // The Windows runtime breaks down only 1970-01-01 to 3000-12-31 and applies
-    // the same summer-time rule to every year; the Gregorian calendar repeats every
-    // 400 years, weekdays included. So the timestamp is moved by whole 400-year
-    // cycles into a range the runtime takes, and the year moved back after.
-    constexpr std::int64_t kCycle = 146097LL * 86400;
-    constexpr std::int64_t kLow = 2 * 86400;  // clear of the start in every zone
-    std::int64_t cycles = 0;
-    if (timestamp < kLow || timestamp >= kLow + kCycle) {
-        const std::int64_t from = timestamp - kLow;
-        cycles = from / kCycle - (from % kCycle < 0 ? 1 : 0);
-    }
-    const __time64_t t = timestamp - cycles * kCycle;
-    if (_localtime64_s(out, &t) != 0) return false;
-    const std::int64_t year = out->tm_year + 400 * cycles;
-    if (year < std::numeric_limits<int>::min() || year > std::numeric_limits<int>::max()) return false;
-    out->tm_year = static_cast<int>(year);
-    return true;
-#else
-    if (timestamp < std::numeric_limits<std::time_t>::min() ||
-        timestamp > std::numeric_limits<std::time_t>::max()) {
-        return false;
-    }
-    const auto t = static_cast<std::time_t>(timestamp);
-    return localtime_r(&t, out) != nullptr;
-#endif
-}
-
-// Re-reads TZ, so that the breakdowns that follow use the zone it names now.
-void LoadZone() noexcept {
-#ifdef _WIN32
-    _tzset();
-#else
-    tzset();
-#endif
-}
-
 // Days since 1970-01-01 from a proleptic Gregorian date, and back, in eras of 400
-// years of 146097 days each. Twin: the polyfill's CalSpan::civil()
-// (the polyfill's src/CalSpan.php), the same steps in PHP.
+// years of 146097 days each. Twin: the polyfill's CalSpan::civilFromDays() and
+// daysFromCivil() (its src/CalSpan.php), the same steps in PHP.
 constexpr std::int64_t kDaysPerEra = 146097;
 
 }  // namespace
 
 void CivilFromDays(std::int64_t days, std::int64_t* year, int* month, int* day) noexcept {
     days += 719468;  // from 0000-03-01
-    const std::int64_t era = (days >= 0 ? days : days - (kDaysPerEra - 1)) / kDaysPerEra;
-    const std::int64_t dayOfEra = days - era * kDaysPerEra;                                    // 0..146096
-    const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;  // 0..399
-    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);  // from March 1st
-    const std::int64_t monthFromMarch = (5 * dayOfYear + 2) / 153;                                 // 0..11
+    // Moved by whole eras to count from zero, the same steps run on unsigned
+    // numbers, whose divisions by constants compile to a multiplication each: the
+    // cost of a local date halves. The range is some 3 billion years either way,
+    // more than any date with a year (an int from 1900) needs.
+    constexpr std::int64_t kShiftEras = std::int64_t{1} << 23;
+    constexpr std::int64_t kShift = kShiftEras * kDaysPerEra;
+    std::int64_t era = 0;
+    std::uint32_t dayOfEra = 0;  // 0..146096
+    if (days > -kShift && days < kShift) {
+        const auto shifted = static_cast<std::uint64_t>(days + kShift);
+        const std::uint64_t shiftedEra = shifted / kDaysPerEra;
+        dayOfEra = static_cast<std::uint32_t>(shifted - shiftedEra * kDaysPerEra);
+        era = static_cast<std::int64_t>(shiftedEra) - kShiftEras;
+    } else {
+        era = (days >= 0 ? days : days - (kDaysPerEra - 1)) / kDaysPerEra;
+        dayOfEra = static_cast<std::uint32_t>(days - era * kDaysPerEra);
+    }
+    const std::uint32_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;  // 0..399
+    const std::uint32_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);  // from March 1st
+    const std::uint32_t monthFromMarch = (5 * dayOfYear + 2) / 153;                                 // 0..11
     *day = static_cast<int>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
     *month = static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);  // 1..12
-    *year = yearOfEra + era * 400 + (*month <= 2 ? 1 : 0);
-}
-
-bool BreakDownLocal(std::int64_t timestamp, std::tm* out) noexcept {
-    LoadZone();
-    return BreakDownLoaded(timestamp, out);
-}
-
-bool BreakDownCivil(std::int64_t localSeconds, std::tm* out) noexcept {
-    constexpr std::int64_t kSecondsPerDay = 86400;
-    std::int64_t days = localSeconds / kSecondsPerDay;
-    std::int64_t seconds = localSeconds % kSecondsPerDay;
-    if (seconds < 0) {
-        seconds += kSecondsPerDay;
-        --days;
-    }
-    std::int64_t year = 0;
-    int month = 0;
-    int day = 0;
-    CivilFromDays(days, &year, &month, &day);
-    const std::int64_t yearsSince1900 = year - 1900;
-    if (yearsSince1900 < std::numeric_limits<int>::min() || yearsSince1900 > std::numeric_limits<int>::max()) {
-        return false;
-    }
-    out->tm_year = static_cast<int>(yearsSince1900);
-    out->tm_mon = month - 1;
-    out->tm_mday = day;
-    out->tm_hour = static_cast<int>(seconds / 3600);
-    out->tm_min = static_cast<int>(seconds / 60 % 60);
-    out->tm_sec = static_cast<int>(seconds % 60);
-    return true;
+    *year = static_cast<std::int64_t>(yearOfEra) + era * 400 + (*month <= 2 ? 1 : 0);
 }
 
 std::int64_t DaysFromCivil(std::int64_t year, int month, int day) noexcept {
@@ -140,31 +74,29 @@ std::int64_t DaysFromCivil(std::int64_t year, int month, int day) noexcept {
     return era * kDaysPerEra + dayOfEra - 719468;
 }
 
-LocalDayReader::LocalDayReader(const Zone& zone) noexcept : zone_(zone) {
-    if (zone_.breakDown == nullptr) LoadZone();
-}
-
-bool LocalDayReader::Day(std::int64_t timestamp, std::int64_t* day) const noexcept {
-    std::tm local{};
-    const bool known = zone_.breakDown == nullptr ? BreakDownLoaded(timestamp, &local)
-                                                  : zone_.breakDown(timestamp, zone_.data, &local);
-    if (!known) return false;
-    *day = DaysFromCivil(1900LL + local.tm_year, local.tm_mon + 1, local.tm_mday);
+bool DateOfLocalSeconds(std::int64_t localSeconds, CivilDate* date) noexcept {
+    constexpr std::int64_t kSecondsPerDay = 86400;
+    // Days rounded down; a count from zero divides as an unsigned number, cheaper.
+    const std::int64_t days = localSeconds >= 0
+                                  ? static_cast<std::int64_t>(static_cast<std::uint64_t>(localSeconds) / kSecondsPerDay)
+                                  : -1 - (-1 - localSeconds) / kSecondsPerDay;
+    CivilDate d{};
+    CivilFromDays(days, &d.year, &d.month, &d.day);
+    const std::int64_t yearsSince1900 = d.year - 1900;
+    if (yearsSince1900 < std::numeric_limits<int>::min() || yearsSince1900 > std::numeric_limits<int>::max()) {
+        return false;
+    }
+    *date = d;
     return true;
 }
 
 GapStatus ComputeGap(const Zone& zone, std::int64_t startDate, std::int64_t endDate, GapYmd* gap) noexcept {
     if (endDate < startDate) return GapStatus::EndBeforeStart;
-    std::tm startLocal{};
-    std::tm endLocal{};
-    bool known = false;
-    if (zone.breakDown == nullptr) {
-        LoadZone();  // once for both breakdowns
-        known = BreakDownLoaded(startDate, &startLocal) && BreakDownLoaded(endDate, &endLocal);
-    } else {
-        known = zone.breakDown(startDate, zone.data, &startLocal) && zone.breakDown(endDate, zone.data, &endLocal);
+    CivilDate startLocal{};
+    CivilDate endLocal{};
+    if (!zone.LocalDate(startDate, &startLocal) || !zone.LocalDate(endDate, &endLocal)) {
+        return GapStatus::NotRepresentable;
     }
-    if (!known) return GapStatus::NotRepresentable;
     *gap = GapBetween(startLocal, endLocal);
     return GapStatus::Ok;
 }

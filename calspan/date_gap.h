@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <ctime>
 
 namespace calspan {
 
@@ -27,16 +26,12 @@ struct CivilDate {
     int day;
 };
 
-// The three rules, on two dates with start <= end. Years are never negative,
-// months 0..11, days 0..30.
+// The three rules, on two dates with start <= end; the time of day never enters.
+// Years are never negative, months 0..11, days 0..30.
 GapYmd GapBetween(const CivilDate& start, const CivilDate& end) noexcept;
 
-// The same on the calendar fields (tm_year, tm_mon, tm_mday) of two local
-// breakdowns; the time of day never enters.
-GapYmd GapBetween(const std::tm& start, const std::tm& end) noexcept;
-
-// Days of month `month` (0..11) of the year 1900 + `yearsSince1900`, Gregorian.
-int DaysInMonth(int yearsSince1900, int month) noexcept;
+// Days of month `month` (1..12) of a year, Gregorian.
+int DaysInMonth(std::int64_t year, int month) noexcept;
 
 // Days from 1970-01-01 to a date of the proleptic Gregorian calendar (month 1..12),
 // negative before it.
@@ -45,45 +40,24 @@ std::int64_t DaysFromCivil(std::int64_t year, int month, int day) noexcept;
 // The proleptic Gregorian date (month 1..12) of a count of days since 1970-01-01.
 void CivilFromDays(std::int64_t days, std::int64_t* year, int* month, int* day) noexcept;
 
-// Local-time breakdown of a timestamp in the process's zone as TZ names it at the
-// time of the call (else the system zone), reentrant; false when the timestamp has
-// no local date. The zone is looked up again on every call: the C library reads
-// TZ once unless told to re-read it, and a server may set TZ after the process
-// has already used the zone.
-bool BreakDownLocal(std::int64_t timestamp, std::tm* out) noexcept;
+// The date of a count of seconds on a local clock (a timestamp plus its zone's
+// offset east of UTC); false when its year lies beyond those the C library
+// breaks down (a year 1900 + int), as for localtime_r().
+bool DateOfLocalSeconds(std::int64_t localSeconds, CivilDate* date) noexcept;
 
-// The calendar date and time of day of a count of seconds on a local clock (a
-// timestamp plus its zone's offset east of UTC), proleptic Gregorian, for any
-// count whose year fits tm_year; false otherwise. Only the year, month, day,
-// hour, minute and second are set.
-bool BreakDownCivil(std::int64_t localSeconds, std::tm* out) noexcept;
-
-// A breakdown of a timestamp in a zone other than the process's, described by
-// `zone`: false when the timestamp has no local date there.
-using BreakDownFn = bool (*)(std::int64_t timestamp, const void* zone, std::tm* out) noexcept;
-
-// The zone a computation counts in: the process's (the default), or the caller's
-// through its breakdown function.
-struct Zone {
-    BreakDownFn breakDown = nullptr;
-    const void* data = nullptr;
-};
-
-// The local calendar days (since 1970-01-01) of many timestamps in one zone, as
-// calService() reads its periods: the process's zone is looked up once, when the
-// reader is made, not for each timestamp.
-class LocalDayReader {
+// Where local dates come from: the process's zone (process_zone.h) or a zone of
+// PHP's (php_zone.h). One is made for a call and lives no longer.
+class Zone {
 public:
-    explicit LocalDayReader(const Zone& zone) noexcept;
-    // False when the timestamp has no local date.
-    bool Day(std::int64_t timestamp, std::int64_t* day) const noexcept;
+    // The local date of a timestamp; false when it has none (see DateOfLocalSeconds).
+    virtual bool LocalDate(std::int64_t timestamp, CivilDate* date) const noexcept = 0;
 
-private:
-    Zone zone_;
+protected:
+    ~Zone() = default;
 };
 
 // The whole computation behind every PHP function: the order check, then both
-// breakdowns (start first) in `zone`, then the three rules.
+// local dates (start first) in `zone`, then the three rules.
 GapStatus ComputeGap(const Zone& zone, std::int64_t startDate, std::int64_t endDate, GapYmd* gap) noexcept;
 
 }  // namespace calspan

@@ -34,7 +34,7 @@ constexpr std::int64_t kSecondsPerDay = 86400;
 int RuleDay(const timelib_posix_trans_info& rule, int year, std::int64_t newYear) noexcept {
     switch (rule.type) {
         case TIMELIB_POSIX_TRANS_TYPE_JULIAN_NO_FEB29: {
-            const int leapDay = calspan::DaysInMonth(year - 1900, 1) - 28;
+            const int leapDay = calspan::DaysInMonth(year, 2) - 28;
             return rule.days - 1 + (rule.days >= 60 ? leapDay : 0);
         }
         case TIMELIB_POSIX_TRANS_TYPE_JULIAN_FEB29:
@@ -47,7 +47,7 @@ int RuleDay(const timelib_posix_trans_info& rule, int year, std::int64_t newYear
             if (dow < 0) dow += 7;
             int day = rule.mwd.dow - dow;
             if (day < 0) day += 7;
-            const int length = calspan::DaysInMonth(year - 1900, rule.mwd.month - 1);
+            const int length = calspan::DaysInMonth(year, rule.mwd.month);
             for (int week = 1; week < rule.mwd.week; ++week) {
                 if (day + 7 >= length) break;
                 day += 7;
@@ -83,12 +83,12 @@ YearTransitions TransitionsOf(const timelib_posix_str& posix, int year) noexcept
 const LocalTimeType* PosixType(const timelib_tzinfo* tz, std::int64_t timestamp) noexcept {
     const timelib_posix_str& posix = *tz->posix_info;
     if (posix.dst_end == nullptr) return &Types(tz)[posix.type_index_std_type];
-    std::tm utc{};
-    if (!calspan::BreakDownCivil(timestamp, &utc) || utc.tm_year > std::numeric_limits<int>::max() - 1901 ||
-        utc.tm_year < std::numeric_limits<int>::min() + 1901) {
+    calspan::CivilDate utc{};
+    if (!calspan::DateOfLocalSeconds(timestamp, &utc) || utc.year > std::numeric_limits<int>::max() - 1 ||
+        utc.year < std::numeric_limits<int>::min() + 1) {
         return nullptr;
     }
-    const int year = 1900 + utc.tm_year;
+    const int year = static_cast<int>(utc.year);
     // Only the years the timestamp can reach are worked out.
     const YearTransitions now = TransitionsOf(posix, year);
     if (timestamp >= now.time[0]) {
@@ -138,13 +138,13 @@ bool ZoneOfObject(zend_object* timezone, PhpZone* zone) noexcept {
     switch (tzobj->type) {
         case TIMELIB_ZONETYPE_ID:
             if (tzobj->tzi.tz == nullptr) return false;
-            *zone = PhpZone{tzobj->tzi.tz, 0};
+            *zone = PhpZone(tzobj->tzi.tz, 0);
             return true;
         case TIMELIB_ZONETYPE_OFFSET:
-            *zone = PhpZone{nullptr, tzobj->tzi.utc_offset};
+            *zone = PhpZone(nullptr, tzobj->tzi.utc_offset);
             return true;
         case TIMELIB_ZONETYPE_ABBR:
-            *zone = PhpZone{nullptr, tzobj->tzi.z.utc_offset + tzobj->tzi.z.dst * 3600LL};
+            *zone = PhpZone(nullptr, tzobj->tzi.z.utc_offset + tzobj->tzi.z.dst * 3600LL);
             return true;
         default:
             return false;
@@ -154,15 +154,14 @@ bool ZoneOfObject(zend_object* timezone, PhpZone* zone) noexcept {
 bool DefaultZone(PhpZone* zone) noexcept {
     const timelib_tzinfo* tz = get_timezone_info();
     if (tz == nullptr) return false;
-    *zone = PhpZone{tz, 0};
+    *zone = PhpZone(tz, 0);
     return true;
 }
 
-bool BreakDownInZone(std::int64_t timestamp, const void* zone, std::tm* out) noexcept {
-    const auto& z = *static_cast<const PhpZone*>(zone);
-    std::int64_t offset = z.fixedOffset;
-    if (z.named != nullptr) {
-        const LocalTimeType* type = TypeAt(z.named, timestamp);
+bool PhpZone::LocalDate(std::int64_t timestamp, calspan::CivilDate* date) const noexcept {
+    std::int64_t offset = fixedOffset_;
+    if (named_ != nullptr) {
+        const LocalTimeType* type = TypeAt(named_, timestamp);
         offset = type != nullptr ? type->offset : 0;
     }
     // Offsets are within a day or so; a timestamp that close to the limits has no
@@ -172,7 +171,7 @@ bool BreakDownInZone(std::int64_t timestamp, const void* zone, std::tm* out) noe
         timestamp < std::numeric_limits<std::int64_t>::min() + kMargin) {
         return false;
     }
-    return calspan::BreakDownCivil(timestamp + offset, out);
+    return calspan::DateOfLocalSeconds(timestamp + offset, date);
 }
 
 }  // namespace calspan_php

@@ -9,16 +9,23 @@ extern "C" {
 }
 
 #include <cstdint>
-#include <ctime>
+
+#include "date_gap.h"
 
 namespace calspan_php {
 
 // A zone as a DateTimeZone holds it: a named zone of the database, or a fixed
 // offset east of UTC (an offset such as "+02:00", or an abbreviation with its
 // summer-time hour).
-struct PhpZone {
-    const timelib_tzinfo* named = nullptr;
-    std::int64_t fixedOffset = 0;
+class PhpZone final : public calspan::Zone {
+public:
+    PhpZone() noexcept = default;
+    PhpZone(const timelib_tzinfo* named, std::int64_t fixedOffset) noexcept : named_(named), fixedOffset_(fixedOffset) {}
+    bool LocalDate(std::int64_t timestamp, calspan::CivilDate* date) const noexcept override;
+
+private:
+    const timelib_tzinfo* named_ = nullptr;
+    std::int64_t fixedOffset_ = 0;
 };
 
 // The zone of a DateTimeZone object; false when the object holds none (a
@@ -28,8 +35,5 @@ bool ZoneOfObject(zend_object* timezone, PhpZone* zone) noexcept;
 // PHP's current default zone (date_default_timezone_get()); false when ext/date
 // has none to give (it has then thrown).
 bool DefaultZone(PhpZone* zone) noexcept;
-
-// The local breakdown of a timestamp in `zone` (a PhpZone): calspan::BreakDownFn.
-bool BreakDownInZone(std::int64_t timestamp, const void* zone, std::tm* out) noexcept;
 
 }  // namespace calspan_php

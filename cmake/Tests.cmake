@@ -58,7 +58,8 @@ endif()
 if(WIN32)
   set(calspan_platform_tests tests/cores/calspan/unit/date_gap_windows_test.cpp)
 else()
-  set(calspan_platform_tests tests/cores/calspan/unit/date_gap_posix_test.cpp)
+  set(calspan_platform_tests tests/cores/calspan/unit/date_gap_posix_test.cpp
+      tests/cores/calspan/unit/process_zone_test.cpp)
 endif()
 add_executable(calspan_unit tests/cores/calspan/unit/date_gap_test.cpp tests/cores/calspan/unit/service_time_test.cpp
     ${calspan_platform_tests})

@@ -10,6 +10,7 @@
 
 #include "amount_words.h"
 #include "date_gap.h"
+#include "process_zone.h"
 #include "service_time.h"
 
 namespace {
@@ -44,7 +45,7 @@ std::uint64_t Run() {
         const auto start = static_cast<std::int64_t>(x % 8000000000ULL) - 2000000000;
         const auto end = start + static_cast<std::int64_t>((x >> 20) % 3000000000ULL);
         calspan::GapYmd gap{-1, -1, -1};
-        const auto status = calspan::ComputeGap({}, start, end, &gap);
+        const auto status = calspan::ComputeGap(calspan::ProcessZone(), start, end, &gap);
         hash = Mix(hash, &status, sizeof status);
         hash = Mix(hash, &gap, sizeof gap);
 

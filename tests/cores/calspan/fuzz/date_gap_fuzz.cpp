@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "date_gap.h"
+#include "process_zone.h"
 #include "service_time.h"
 
 namespace {
@@ -161,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     calspan::GapYmd got{-1, -1, -1};
     if (size > 18) CheckService(data + 18, std::min<std::size_t>(size - 18, 6 * 64));
-    const GapStatus status = calspan::ComputeGap({}, s, e, &got);
+    const GapStatus status = calspan::ComputeGap(calspan::ProcessZone(), s, e, &got);
     if (e < s) {
         if (status != GapStatus::EndBeforeStart) Fail("end before start accepted", s, e, zone, got.years, -1);
         return 0;

@@ -20,7 +20,9 @@ using calspan::GapStatus;
 using calspan::GapYmd;
 
 // The whole difference in the process's zone.
-GapStatus Local(std::int64_t start, std::int64_t end, GapYmd* gap) { return calspan::ComputeGap({}, start, end, gap); }
+GapStatus Local(std::int64_t start, std::int64_t end, GapYmd* gap) {
+    return calspan::ComputeGap(calspan::ProcessZone(), start, end, gap);
+}
 
 
 TEST(Civil, MatchesTheCLibraryInUtc) {
@@ -37,16 +39,14 @@ TEST(Civil, MatchesTheCLibraryInUtc) {
         all.push_back(static_cast<std::int64_t>(state % 694297116800ULL) - 377705116800LL);
     }
     for (std::int64_t seconds : all) {
-        std::tm got{};
+        calspan::CivilDate got{};
         std::tm want{};
         const auto t = static_cast<std::time_t>(seconds);
         ASSERT_NE(gmtime_r(&t, &want), nullptr);
-        ASSERT_TRUE(calspan::BreakDownCivil(seconds, &got)) << seconds;
-        ASSERT_EQ(got.tm_year, want.tm_year) << seconds;
-        ASSERT_EQ(got.tm_mon, want.tm_mon) << seconds;
-        ASSERT_EQ(got.tm_mday, want.tm_mday) << seconds;
-        ASSERT_EQ(got.tm_hour * 3600 + got.tm_min * 60 + got.tm_sec,
-                  want.tm_hour * 3600 + want.tm_min * 60 + want.tm_sec) << seconds;
+        ASSERT_TRUE(calspan::DateOfLocalSeconds(seconds, &got)) << seconds;
+        ASSERT_EQ(got.year, want.tm_year + 1900LL) << seconds;
+        ASSERT_EQ(got.month, want.tm_mon + 1) << seconds;
+        ASSERT_EQ(got.day, want.tm_mday) << seconds;
     }
 }
 
@@ -70,7 +70,10 @@ protected:
     }
     // The timestamp of a local date and time in the current zone.
     static std::int64_t At(Ymd d, int hour, int minute, int second) {
-        std::tm t = Breakdown(d);
+        std::tm t{};
+        t.tm_year = d.year - 1900;
+        t.tm_mon = d.month - 1;
+        t.tm_mday = d.day;
         t.tm_hour = hour;
         t.tm_min = minute;
         t.tm_sec = second;
@@ -129,9 +132,9 @@ TEST_P(InZone, OrderAndRepresentability) {
     EXPECT_EQ(Local(kMin, 0, &gap), GapStatus::NotRepresentable);
     EXPECT_EQ(Local(kMin, kMax, &gap), GapStatus::NotRepresentable);
     EXPECT_EQ(gap.years, 7);  // untouched on failure
-    std::tm t{};
-    EXPECT_FALSE(calspan::BreakDownLocal(kMax, &t));
-    EXPECT_TRUE(calspan::BreakDownLocal(0, &t));
+    calspan::CivilDate date{};
+    EXPECT_FALSE(LocalDate(kMax, &date));
+    EXPECT_TRUE(LocalDate(0, &date));
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, InZone,
@@ -162,10 +165,13 @@ TEST(ProcessZone, TzSetAfterTheFirstBreakdownCounts) {
     setenv("TZ", "Europe/Athens", 1);  // no tzset() here
     ASSERT_EQ(Local(start, end, &gap), GapStatus::Ok);
     EXPECT_EQ(gap.days, 15);
-    std::tm t{};
+    calspan::CivilDate date{};
     setenv("TZ", "Asia/Tokyo", 1);
-    ASSERT_TRUE(calspan::BreakDownLocal(start, &t));
-    EXPECT_EQ(t.tm_hour, 8);  // 23:30 UTC is 08:30 the next day in Tokyo
+    ASSERT_TRUE(LocalDate(start, &date));
+    EXPECT_EQ(date.day, 31);  // 23:30 UTC is 08:30 the next day in Tokyo
+    setenv("TZ", "UTC", 1);
+    ASSERT_TRUE(LocalDate(start, &date));
+    EXPECT_EQ(date.day, 30);
     if (old) {
         setenv("TZ", saved.c_str(), 1);
     } else {

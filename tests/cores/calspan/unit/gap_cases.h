@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
-#include <ctime>
+
+#include "date_gap.h"
+#include "process_zone.h"
 
 namespace {
 
@@ -15,12 +17,15 @@ struct Span {
     std::int64_t years, months, days;
 };
 
-inline std::tm Breakdown(Ymd d) {
-    std::tm t{};
-    t.tm_year = d.year - 1900;
-    t.tm_mon = d.month - 1;
-    t.tm_mday = d.day;
-    return t;
+inline calspan::CivilDate Civil(Ymd d) { return calspan::CivilDate{d.year, d.month, d.day}; }
+
+// The process's zone's local date of a timestamp, as a call sees it.
+inline bool LocalDate(std::int64_t timestamp, calspan::CivilDate* date) {
+    return calspan::ProcessZone().LocalDate(timestamp, date);
+}
+
+inline bool SameDate(const calspan::CivilDate& a, const calspan::CivilDate& b) {
+    return a.year == b.year && a.month == b.month && a.day == b.day;
 }
 
 // Spans whose three numbers hold in every zone and at every time of day.

@@ -1,0 +1,717 @@
+#include "process_zone.h"
+
+#include <atomic>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <limits>
+#include <mutex>
+#include <new>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/auxv.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace calspan {
+
+namespace {
+
+constexpr std::int64_t kSecondsPerDay = 86400;
+
+// The local date of a timestamp as the C library gives it, in the zone it last
+// loaded; the callers load it.
+bool CLibraryLocalDate(std::int64_t timestamp, CivilDate* date) noexcept {
+    std::tm local{};
+#ifdef _WIN32
+    // The Windows runtime breaks down only 1970-01-01 to 3000-12-31 and applies
+    // the same summer-time rule to every year; the Gregorian calendar repeats every
+    // 400 years, weekdays included. So the timestamp is moved by whole 400-year
+    // cycles into a range the runtime takes, and the year moved back after.
+    constexpr std::int64_t kCycle = 146097LL * kSecondsPerDay;
+    constexpr std::int64_t kLow = 2 * kSecondsPerDay;  // clear of the start in every zone
+    std::int64_t cycles = 0;
+    if (timestamp < kLow || timestamp >= kLow + kCycle) {
+        const std::int64_t from = timestamp - kLow;
+        cycles = from / kCycle - (from % kCycle < 0 ? 1 : 0);
+    }
+    const __time64_t t = timestamp - cycles * kCycle;
+    if (_localtime64_s(&local, &t) != 0) return false;
+    const std::int64_t year = 1900LL + local.tm_year + 400 * cycles;
+    if (year - 1900 < std::numeric_limits<int>::min() || year - 1900 > std::numeric_limits<int>::max()) return false;
+    *date = CivilDate{year, local.tm_mon + 1, local.tm_mday};
+    return true;
+#else
+    if (timestamp < std::numeric_limits<std::time_t>::min() || timestamp > std::numeric_limits<std::time_t>::max()) {
+        return false;
+    }
+    const auto t = static_cast<std::time_t>(timestamp);
+    if (localtime_r(&t, &local) == nullptr) return false;
+    *date = CivilDate{1900LL + local.tm_year, local.tm_mon + 1, local.tm_mday};
+    return true;
+#endif
+}
+
+// Makes the C library read TZ again: it reads it once unless told to, and a
+// server may set TZ after the process has already used the zone.
+void LoadCLibraryZone() noexcept {
+#ifdef _WIN32
+    _tzset();
+#else
+    tzset();
+#endif
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Zone files (RFC 8536), read as glibc reads them.
+
+// One change of a rule string (",M3.5.0/3"): the day, and the time of day on the
+// clock in force before it.
+struct RuleChange {
+    enum Kind : unsigned char { Julian1, Julian0, MonthWeekDay } kind;  // Jn (1..365, no Feb 29), n (0..365), Mm.w.d
+    int day;      // Jn, n
+    int month;    // Mm.w.d: 1..12
+    int week;     // 1..5, 5 the last
+    int weekday;  // 0..6, 0 Sunday
+    std::int32_t seconds;
+};
+
+// A footer rule string, as offsets east of UTC.
+struct ZoneRule {
+    std::int32_t standardOffset;
+    std::int32_t summerOffset;
+    bool hasSummer;
+    RuleChange start;  // into summer time, on standard time
+    RuleChange end;    // back, on summer time
+};
+
+class ZoneFile {
+public:
+    std::size_t count;            // transitions
+    const std::int64_t* times;    // strictly increasing
+    const std::int32_t* offsets;  // the offset from each transition on
+    std::int32_t firstOffset;     // before the first (or with none): the first type without summer time
+    ZoneRule rule;                // past the last
+    // The rule's changes worked out for the years after the last transition, from
+    // ruleFirstYear on: each year's first instant (UTC), and its two changes.
+    std::int64_t ruleFirstYear;
+    std::size_t ruleYears;
+    const std::int64_t* yearStarts;
+    const std::int64_t* changes;  // start, end; start, end; ...
+    // The transitions by buckets of 2^kBucketShift seconds from bucketStart: the
+    // last transition at or before each bucket's start. Empty where the file's
+    // transitions spread too far or too thick for it.
+    std::int64_t bucketStart;
+    std::size_t buckets;
+    const std::uint32_t* bucketFirst;
+};
+
+namespace {
+
+std::uint32_t Be32(const unsigned char* p) noexcept {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+std::int64_t Be64(const unsigned char* p) noexcept {
+    return static_cast<std::int64_t>((std::uint64_t{Be32(p)} << 32) | Be32(p + 4));
+}
+
+// The rule strings the module reads itself are those of the tz database's
+// footers; anything looser is left to the C library, so that a reading here never
+// has to guess how glibc's more forgiving parser takes it.
+class RuleParser {
+public:
+    RuleParser(const char* text, const char* end) noexcept : p_(text), end_(end) {}
+
+    bool Parse(ZoneRule* rule) noexcept {
+        if (!Name() || !Offset(&rule->standardOffset)) return false;
+        rule->hasSummer = false;
+        rule->summerOffset = rule->standardOffset;
+        if (p_ == end_) return true;
+        if (!Name()) return false;
+        rule->hasSummer = true;
+        rule->summerOffset = rule->standardOffset + 3600;  // the default: an hour ahead
+        if (p_ != end_ && *p_ != ',' && !Offset(&rule->summerOffset)) return false;
+        // Without its two changes the C library takes them from another file.
+        return Take(',') && Change(&rule->start) && Take(',') && Change(&rule->end) && p_ == end_;
+    }
+
+private:
+    static bool Alpha(char c) noexcept { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+    static bool Digit(char c) noexcept { return c >= '0' && c <= '9'; }
+
+    bool Take(char c) noexcept {
+        if (p_ == end_ || *p_ != c) return false;
+        ++p_;
+        return true;
+    }
+
+    // A zone abbreviation: three letters or more, or <...> of letters, digits and signs.
+    bool Name() noexcept {
+        const char* start = p_;
+        while (p_ != end_ && Alpha(*p_)) ++p_;
+        if (p_ - start >= 3) return true;
+        p_ = start;
+        if (!Take('<')) return false;
+        start = p_;
+        while (p_ != end_ && (Alpha(*p_) || Digit(*p_) || *p_ == '+' || *p_ == '-')) ++p_;
+        return p_ - start >= 3 && Take('>');
+    }
+
+    bool Number(int max, int* value) noexcept {
+        if (p_ == end_ || !Digit(*p_)) return false;
+        int n = 0;
+        while (p_ != end_ && Digit(*p_)) {
+            n = n * 10 + (*p_++ - '0');
+            if (n > max) return false;
+        }
+        *value = n;
+        return true;
+    }
+
+    // hh[:mm[:ss]], hours up to `maxHours`.
+    bool Clock(int maxHours, std::int32_t* seconds) noexcept {
+        int hours = 0;
+        int minutes = 0;
+        int secs = 0;
+        if (!Number(maxHours, &hours)) return false;
+        if (p_ != end_ && *p_ == ':') {
+            ++p_;
+            if (!Number(59, &minutes)) return false;
+            if (p_ != end_ && *p_ == ':') {
+                ++p_;
+                if (!Number(59, &secs)) return false;
+            }
+        }
+        *seconds = hours * 3600 + minutes * 60 + secs;
+        return true;
+    }
+
+    // An offset as the string writes it, west of UTC, stored east of it.
+    bool Offset(std::int32_t* east) noexcept {
+        bool west = true;
+        if (p_ != end_ && (*p_ == '+' || *p_ == '-')) west = *p_++ == '+';
+        std::int32_t seconds = 0;
+        if (!Clock(24, &seconds)) return false;
+        *east = west ? -seconds : seconds;
+        return true;
+    }
+
+    bool Change(RuleChange* change) noexcept {
+        *change = RuleChange{};
+        if (Take('J')) {
+            change->kind = RuleChange::Julian1;
+            if (!Number(365, &change->day) || change->day == 0) return false;
+        } else if (Take('M')) {
+            change->kind = RuleChange::MonthWeekDay;
+            if (!Number(12, &change->month) || change->month == 0 || !Take('.') || !Number(5, &change->week) ||
+                change->week == 0 || !Take('.') || !Number(6, &change->weekday)) {
+                return false;
+            }
+        } else {
+            change->kind = RuleChange::Julian0;
+            if (!Number(365, &change->day)) return false;
+        }
+        change->seconds = 2 * 3600;  // the default: 02:00
+        if (Take('/')) {
+            const bool negative = Take('-');
+            if (!Clock(167, &change->seconds)) return false;
+            if (negative) change->seconds = -change->seconds;
+        }
+        return true;
+    }
+
+    const char* p_;
+    const char* end_;
+};
+
+bool IsLeap(std::int64_t year) noexcept { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+// The instant of a rule's change in a year, as glibc's compute_change() works it
+// out: from January 1st of the year, 00:00 UTC, with the offset in force before it.
+std::int64_t ChangeIn(const RuleChange& change, std::int64_t year, std::int32_t offsetBefore) noexcept {
+    std::int64_t day = DaysFromCivil(year, 1, 1);
+    switch (change.kind) {
+        case RuleChange::Julian1:
+            day += change.day - 1 + (change.day >= 60 && IsLeap(year) ? 1 : 0);
+            break;
+        case RuleChange::Julian0:
+            day += change.day;
+            break;
+        case RuleChange::MonthWeekDay: {
+            const std::int64_t first = DaysFromCivil(year, change.month, 1);
+            const int weekdayOfFirst = static_cast<int>((first + 4) % 7);  // 1970-01-01 was a Thursday; first > 0 here
+            int inMonth = change.weekday - weekdayOfFirst;
+            if (inMonth < 0) inMonth += 7;
+            const int length = DaysInMonth(year, change.month);
+            for (int week = 1; week < change.week && inMonth + 7 < length; ++week) inMonth += 7;
+            day = first + inMonth;
+            break;
+        }
+    }
+    return day * kSecondsPerDay - offsetBefore + change.seconds;
+}
+
+// The years whose changes glibc computes as the rule says: after 1970 (it counts
+// from January 1st, 1970 for any year before) and within the range its int
+// arithmetic keeps exact.
+constexpr std::int64_t kFirstRuleYear = 1971;
+constexpr std::int64_t kLastRuleYear = 1000000;
+// The years after a file's last transition whose changes are worked out when it
+// is read (16 bytes and 8 a year): past them, at every call.
+constexpr std::int64_t kRuleTableYears = 400;
+
+// Whether a rule's summer time holds at a timestamp of a year with these
+// changes: between them, or outside them where summer time spans the new year.
+bool InSummer(std::int64_t timestamp, std::int64_t start, std::int64_t end) noexcept {
+    return start > end ? (timestamp < end || timestamp >= start) : (timestamp >= start && timestamp < end);
+}
+
+// The offset the footer rule gives: glibc takes the two changes of the
+// timestamp's UTC year only.
+bool RuleOffsetAt(const ZoneFile& file, std::int64_t timestamp, std::int32_t* offset) noexcept {
+    const ZoneRule& rule = file.rule;
+    if (file.ruleYears > 0 && timestamp >= file.yearStarts[0] && timestamp < file.yearStarts[file.ruleYears]) {
+        // The year from its average length is off by one at most.
+        constexpr std::int64_t kAverageYear = 31556952;
+        auto year = static_cast<std::size_t>((timestamp - file.yearStarts[0]) / kAverageYear);
+        if (year >= file.ruleYears) year = file.ruleYears - 1;
+        if (timestamp < file.yearStarts[year]) {
+            --year;
+        } else if (timestamp >= file.yearStarts[year + 1]) {
+            ++year;
+        }
+        const bool summer = InSummer(timestamp, file.changes[2 * year], file.changes[2 * year + 1]);
+        *offset = summer ? rule.summerOffset : rule.standardOffset;
+        return true;
+    }
+    std::int64_t days = timestamp / kSecondsPerDay;
+    if (timestamp % kSecondsPerDay < 0) --days;
+    std::int64_t year = 0;
+    int month = 0;
+    int day = 0;
+    CivilFromDays(days, &year, &month, &day);
+    if (year > kLastRuleYear) return false;
+    if (!rule.hasSummer) {
+        *offset = rule.standardOffset;
+        return true;
+    }
+    if (year < kFirstRuleYear) return false;
+    const std::int64_t start = ChangeIn(rule.start, year, rule.standardOffset);
+    const std::int64_t end = ChangeIn(rule.end, year, rule.summerOffset);
+    *offset = InSummer(timestamp, start, end) ? rule.summerOffset : rule.standardOffset;
+    return true;
+}
+
+// The header's six counts, in the file's order.
+struct Counts {
+    std::uint32_t isUt, isStd, leap, time, type, chars;
+};
+
+Counts CountsAt(const unsigned char* header) noexcept {
+    return Counts{Be32(header + 20), Be32(header + 24), Be32(header + 28),
+                  Be32(header + 32), Be32(header + 36), Be32(header + 40)};
+}
+
+// The transitions' buckets: about 97 days each, so that a timestamp's bucket
+// leads to its transition in a step or two, where halving the table takes seven
+// or eight dependent loads (Europe/Athens: 160 ns against 100 ns in UTC for a
+// calGap_Y call). A file whose buckets would number more than kMaxBuckets, or
+// hold more than kMaxInBucket transitions, is halved.
+constexpr int kBucketShift = 23;
+constexpr std::size_t kMaxBuckets = 8192;
+constexpr std::size_t kMaxInBucket = 8;
+
+constexpr std::size_t kHeaderSize = 44;
+constexpr std::uint32_t kMaxTransitions = 1u << 20;
+constexpr std::uint32_t kMaxTypes = 256;  // a transition's type is one byte
+
+}  // namespace
+
+ZoneFile* ReadZoneFile(const unsigned char* bytes, std::size_t size) noexcept {
+    // Version 2 or later, whose 64-bit data follow the 32-bit ones.
+    if (size < kHeaderSize || std::memcmp(bytes, "TZif", 4) != 0 || bytes[4] < '2' || bytes[4] > '4') return nullptr;
+    const Counts v1 = CountsAt(bytes);
+    if (v1.time > kMaxTransitions || v1.type > kMaxTypes || v1.chars > 65536 || v1.leap > 65536 ||
+        v1.isStd > kMaxTypes || v1.isUt > kMaxTypes) {
+        return nullptr;
+    }
+    const std::size_t skip = std::size_t{v1.time} * 5 + std::size_t{v1.type} * 6 + v1.chars + std::size_t{v1.leap} * 8 +
+                             v1.isStd + v1.isUt;
+    if (size - kHeaderSize < skip + kHeaderSize) return nullptr;
+    const unsigned char* header = bytes + kHeaderSize + skip;
+    if (std::memcmp(header, "TZif", 4) != 0) return nullptr;
+    const Counts c = CountsAt(header);
+    // Leap seconds (the right/ zones) shift the clock itself: the C library's.
+    if (c.leap != 0 || c.time > kMaxTransitions || c.type == 0 || c.type > kMaxTypes || c.chars == 0 ||
+        c.chars > 65536 || c.isStd > c.type || c.isUt > c.type) {
+        return nullptr;
+    }
+    const unsigned char* times = header + kHeaderSize;
+    const unsigned char* indices = times + std::size_t{c.time} * 8;
+    const unsigned char* types = indices + c.time;
+    const unsigned char* footer = types + std::size_t{c.type} * 6 + c.chars + c.isStd + c.isUt;
+    const unsigned char* end = bytes + size;
+    if (footer > end || footer < times) return nullptr;
+    // The footer: a newline, the rule string, a newline, and nothing after.
+    if (end - footer < 3 || footer[0] != '\n' || end[-1] != '\n') return nullptr;
+    const char* ruleText = reinterpret_cast<const char*>(footer + 1);
+    const char* ruleEnd = reinterpret_cast<const char*>(end - 1);
+    if (std::memchr(ruleText, '\n', static_cast<std::size_t>(ruleEnd - ruleText)) != nullptr) return nullptr;
+    ZoneRule rule{};
+    if (!RuleParser(ruleText, ruleEnd).Parse(&rule)) return nullptr;
+
+    std::int32_t typeOffset[kMaxTypes];
+    std::int32_t firstOffset = 0;
+    bool firstFound = false;
+    for (std::uint32_t i = 0; i < c.type; ++i) {
+        const unsigned char* t = types + std::size_t{i} * 6;
+        if (t[4] > 1 || t[5] >= c.chars) return nullptr;
+        typeOffset[i] = static_cast<std::int32_t>(Be32(t));
+        if (!firstFound && t[4] == 0) {
+            firstOffset = typeOffset[i];
+            firstFound = true;
+        }
+    }
+    if (!firstFound) firstOffset = typeOffset[0];
+
+    // The rule's years worked out once, from the UTC year of the last transition:
+    // past it, glibc works out the year's two changes again at every call.
+    std::int64_t ruleFirstYear = 0;
+    std::size_t ruleYears = 0;
+    if (rule.hasSummer) {
+        ruleFirstYear = kFirstRuleYear;
+        if (c.time > 0) {
+            const std::int64_t last = Be64(times + (std::size_t{c.time} - 1) * 8);
+            std::int64_t days = last / kSecondsPerDay;
+            if (last % kSecondsPerDay < 0) --days;
+            int month = 0;
+            int day = 0;
+            std::int64_t year = 0;
+            CivilFromDays(days, &year, &month, &day);
+            if (year > ruleFirstYear) ruleFirstYear = year;
+        }
+        if (ruleFirstYear < kLastRuleYear - kRuleTableYears) ruleYears = kRuleTableYears;
+    }
+
+    // The buckets, from the first transition after 1900 (the earlier ones, and
+    // fat files' first at the dawn of time, are halved) to the last.
+    const std::size_t count = c.time;
+    std::size_t firstBucketed = 0;
+    std::size_t buckets = 0;
+    constexpr std::int64_t kBucketedFrom = -2208988800;  // 1900-01-01
+    while (firstBucketed < count && Be64(times + firstBucketed * 8) < kBucketedFrom) ++firstBucketed;
+    std::int64_t bucketStart = std::numeric_limits<std::int64_t>::max();
+    if (count >= 2 && firstBucketed < count - 1) {
+        bucketStart = Be64(times + firstBucketed * 8);
+        const std::int64_t last = Be64(times + (count - 1) * 8);
+        if (last > bucketStart) {
+            const auto span = static_cast<std::uint64_t>(last - bucketStart) >> kBucketShift;
+            if (span < kMaxBuckets) buckets = static_cast<std::size_t>(span) + 1;
+        }
+    }
+
+    // One block: the header, the times, the year starts and changes, the offsets,
+    // the buckets.
+    const std::size_t bytesNeeded = sizeof(ZoneFile) + (count + ruleYears + 1 + 2 * ruleYears) * sizeof(std::int64_t) +
+                                    count * sizeof(std::int32_t) + buckets * sizeof(std::uint32_t);
+    void* block = ::operator new(bytesNeeded, std::nothrow);
+    if (block == nullptr) return nullptr;
+    auto* file = new (block) ZoneFile{};
+    auto* ownTimes = reinterpret_cast<std::int64_t*>(file + 1);
+    auto* yearStarts = ownTimes + count;
+    auto* changes = yearStarts + ruleYears + 1;
+    auto* ownOffsets = reinterpret_cast<std::int32_t*>(changes + 2 * ruleYears);
+    auto* bucketFirst = reinterpret_cast<std::uint32_t*>(ownOffsets + count);
+    for (std::size_t i = 0; i < count; ++i) {
+        ownTimes[i] = Be64(times + i * 8);
+        if ((i > 0 && ownTimes[i] <= ownTimes[i - 1]) || indices[i] >= c.type) {
+            FreeZoneFile(file);
+            return nullptr;
+        }
+        ownOffsets[i] = typeOffset[indices[i]];
+    }
+    for (std::size_t i = 0; i <= ruleYears; ++i) {
+        const std::int64_t year = ruleFirstYear + static_cast<std::int64_t>(i);
+        yearStarts[i] = DaysFromCivil(year, 1, 1) * kSecondsPerDay;
+        if (i == ruleYears) break;
+        changes[2 * i] = ChangeIn(rule.start, year, rule.standardOffset);
+        changes[2 * i + 1] = ChangeIn(rule.end, year, rule.summerOffset);
+    }
+    // Each bucket's transition, the last at or before its start; a bucket that
+    // ends more than a few transitions later leaves the file without buckets.
+    std::size_t at = firstBucketed;
+    for (std::size_t b = 0; b < buckets; ++b) {
+        const std::int64_t from = bucketStart + (static_cast<std::int64_t>(b) << kBucketShift);
+        while (at + 1 < count && ownTimes[at + 1] <= from) ++at;
+        bucketFirst[b] = static_cast<std::uint32_t>(at);
+        std::size_t in = 0;
+        const std::int64_t to = from + (std::int64_t{1} << kBucketShift);
+        for (std::size_t i = at + 1; i < count && ownTimes[i] < to; ++i) ++in;
+        if (in > kMaxInBucket) {
+            buckets = 0;
+            break;
+        }
+    }
+    file->bucketStart = bucketStart;
+    file->buckets = buckets;
+    file->bucketFirst = bucketFirst;
+    file->count = count;
+    file->times = ownTimes;
+    file->offsets = ownOffsets;
+    file->firstOffset = firstOffset;
+    file->rule = rule;
+    file->ruleFirstYear = ruleFirstYear;
+    file->ruleYears = ruleYears;
+    file->yearStarts = yearStarts;
+    file->changes = changes;
+    return file;
+}
+
+void FreeZoneFile(ZoneFile* file) noexcept {
+    if (file == nullptr) return;
+    file->~ZoneFile();
+    ::operator delete(file);
+}
+
+bool OffsetAt(const ZoneFile& file, std::int64_t timestamp, std::int32_t* offset) noexcept {
+    const std::size_t count = file.count;
+    if (count == 0 || timestamp < file.times[0]) {
+        *offset = file.firstOffset;
+        return true;
+    }
+    if (timestamp >= file.times[count - 1]) return RuleOffsetAt(file, timestamp, offset);
+    if (timestamp >= file.bucketStart) {
+        const auto bucket = static_cast<std::size_t>((timestamp - file.bucketStart) >> kBucketShift);
+        if (bucket < file.buckets) {
+            std::size_t i = file.bucketFirst[bucket];  // a few steps at most
+            while (file.times[i + 1] <= timestamp) ++i;
+            *offset = file.offsets[i];
+            return true;
+        }
+    }
+    // The last transition at or before the timestamp, by halving without branches
+    // (conditional moves): the halving's branches would be mispredicted about
+    // every other step.
+    const std::int64_t* first = file.times;  // first[0] <= timestamp < first[length]
+    std::size_t length = count - 1;
+    while (length > 1) {
+        const std::size_t half = length / 2;
+        first = first[half] <= timestamp ? first + half : first;
+        length -= half;
+    }
+    *offset = file.offsets[first - file.times];
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// The process's zone.
+
+namespace {
+
+#ifndef _WIN32
+
+constexpr char kSystemZoneFile[] = "/etc/localtime";
+constexpr char kZoneDirectory[] = "/usr/share/zoneinfo";
+constexpr std::size_t kMaxTzLength = 255;  // a longer TZ goes through the C library every time
+constexpr std::size_t kMaxFiles = 64;      // zone files kept; more go through the C library
+constexpr off_t kMaxFileSize = 1 << 20;
+
+// What says a file changed, as glibc judges /etc/localtime (its size too).
+struct FileIdentity {
+    dev_t device;
+    ino_t inode;
+    time_t modified;
+    off_t size;
+    bool operator==(const FileIdentity& o) const noexcept {
+        return device == o.device && inode == o.inode && modified == o.modified && size == o.size;
+    }
+};
+
+struct KeptFile {
+    char* path;
+    FileIdentity identity;
+    ZoneFile* file;
+};
+
+// Every zone file read, until the module shuts down: a thread may still be using
+// one after another thread has read its file again.
+std::mutex g_filesLock;
+KeptFile g_files[kMaxFiles];
+std::size_t g_fileCount = 0;
+// Bumped when the files are freed, so that no thread keeps a pointer to one.
+std::atomic<std::uint32_t> g_generation{1};
+
+// What this thread last found TZ to name. Plain data, so that a thread's copy
+// needs no constructor and every new thread starts from zeros.
+struct ThreadZone {
+    std::uint32_t generation;  // of g_files; 0: nothing known
+    bool unset;                // TZ was unset: the system zone
+    bool requestStarted;       // the system zone is to be checked at the next call
+    std::int64_t checkedAt;    // second (monotonic) of the last check of the system zone
+    const ZoneFile* file;      // null: the C library
+    char tz[kMaxTzLength + 1];
+};
+
+thread_local ThreadZone t_zone;
+
+std::int64_t MonotonicSecond() noexcept {
+    timespec now{};
+#ifdef CLOCK_MONOTONIC_COARSE
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);  // read from memory, no system call
+#else
+    clock_gettime(CLOCK_MONOTONIC, &now);
+#endif
+    return now.tv_sec;
+}
+
+bool ReadWhole(int fd, unsigned char* into, std::size_t size) noexcept {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t got = read(fd, into + done, size - done);
+        if (got <= 0) return false;
+        done += static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+// The zone file at `path`, kept or read now; null when it is not one to read here.
+const ZoneFile* FileAt(const char* path) noexcept {
+    // Not blocking on a FIFO or a device: only a regular file can be a zone file.
+    const int fd = open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0 || st.st_size > kMaxFileSize) {
+        close(fd);
+        return nullptr;
+    }
+    const FileIdentity identity{st.st_dev, st.st_ino, st.st_mtime, st.st_size};
+    const std::lock_guard<std::mutex> lock(g_filesLock);
+    for (std::size_t i = 0; i < g_fileCount; ++i) {
+        if (g_files[i].identity == identity && std::strcmp(g_files[i].path, path) == 0) {
+            close(fd);
+            return g_files[i].file;
+        }
+    }
+    ZoneFile* file = nullptr;
+    const auto size = static_cast<std::size_t>(st.st_size);
+    auto* bytes = static_cast<unsigned char*>(std::malloc(size));
+    if (bytes != nullptr && ReadWhole(fd, bytes, size)) file = ReadZoneFile(bytes, size);
+    std::free(bytes);
+    close(fd);
+    if (file == nullptr) return nullptr;
+    char* ownPath = strdup(path);
+    if (ownPath == nullptr || g_fileCount == kMaxFiles) {
+        std::free(ownPath);
+        FreeZoneFile(file);
+        return nullptr;
+    }
+    g_files[g_fileCount++] = KeptFile{ownPath, identity, file};
+    return file;
+}
+
+// Finds the zone file TZ's value names (null: unset), as glibc's tzset() does,
+// and notes it as this thread's; it stays null for every zone the C library must
+// answer.
+void Resolve(const char* tz, std::uint32_t generation, ThreadZone* zone) noexcept {
+    zone->generation = generation;
+    zone->unset = tz == nullptr;
+    zone->requestStarted = false;
+    zone->checkedAt = MonotonicSecond();
+    zone->file = nullptr;
+    zone->tz[0] = '\0';
+    if (tz != nullptr) {
+        const std::size_t length = std::strlen(tz);
+        if (length > kMaxTzLength) {
+            zone->generation = 0;  // not remembered: resolved again next time
+            return;
+        }
+        std::memcpy(zone->tz, tz, length + 1);
+    }
+    // A setuid process names its zone by rules of its own.
+    if (getauxval(AT_SECURE) != 0) return;
+    char path[PATH_MAX];
+    if (tz == nullptr) {
+        zone->file = FileAt(kSystemZoneFile);
+        return;
+    }
+    const char* name = tz[0] == ':' ? tz + 1 : tz;
+    if (name[0] == '\0') return;  // "" is the Universal file, ":" UTC: the C library's
+    if (name[0] == '/') {
+        zone->file = FileAt(name);
+        return;
+    }
+    const char* directory = std::getenv("TZDIR");
+    if (directory == nullptr || directory[0] == '\0') directory = kZoneDirectory;
+    const int written = std::snprintf(path, sizeof path, "%s/%s", directory, name);
+    if (written < 0 || static_cast<std::size_t>(written) >= sizeof path) return;
+    zone->file = FileAt(path);
+}
+
+#endif  // !_WIN32
+
+}  // namespace
+
+ProcessZone::ProcessZone() noexcept {
+#ifndef _WIN32
+    const char* tz = std::getenv("TZ");
+    ThreadZone& zone = t_zone;
+    const std::uint32_t generation = g_generation.load(std::memory_order_acquire);
+    bool known = zone.generation == generation;
+    if (known) {
+        if (tz == nullptr) {
+            known = zone.unset && !zone.requestStarted && MonotonicSecond() == zone.checkedAt;
+        } else {
+            known = !zone.unset && std::strcmp(tz, zone.tz) == 0;
+        }
+    }
+    if (!known) Resolve(tz, generation, &zone);
+    file_ = zone.file;
+#endif
+    if (file_ == nullptr) LoadCLibraryZone();
+}
+
+bool ProcessZone::LocalDate(std::int64_t timestamp, CivilDate* date) const noexcept {
+    if (file_ != nullptr) {
+        // Offsets are within a day or so; a timestamp that close to the limits has
+        // no date anyway.
+        constexpr std::int64_t kMargin = std::int64_t{1} << 32;
+        if (timestamp > std::numeric_limits<std::int64_t>::max() - kMargin ||
+            timestamp < std::numeric_limits<std::int64_t>::min() + kMargin) {
+            return false;
+        }
+        std::int32_t offset = 0;
+        if (OffsetAt(*file_, timestamp, &offset)) return DateOfLocalSeconds(timestamp + offset, date);
+        LoadCLibraryZone();
+    }
+    return CLibraryLocalDate(timestamp, date);
+}
+
+void StartRequest() noexcept {
+#ifndef _WIN32
+    t_zone.requestStarted = true;
+#endif
+}
+
+void ReleaseZoneFiles() noexcept {
+#ifndef _WIN32
+    const std::lock_guard<std::mutex> lock(g_filesLock);
+    for (std::size_t i = 0; i < g_fileCount; ++i) {
+        std::free(g_files[i].path);
+        FreeZoneFile(g_files[i].file);
+        g_files[i] = KeptFile{};
+    }
+    g_fileCount = 0;
+    std::uint32_t next = g_generation.load() + 1;
+    if (next == 0) next = 1;
+    g_generation.store(next, std::memory_order_release);
+#endif
+}
+
+}  // namespace calspan

@@ -1,0 +1,62 @@
+// Local dates in the process's zone: the zone TZ names at the time of the call,
+// else the system zone, with the C library as the reference.
+//
+// Where the zone is a zone file (a name under TZDIR or /usr/share/zoneinfo, the
+// same after a colon, an absolute path, or with TZ unset /etc/localtime), the
+// module reads the file itself, once, and answers from it: the C library checks
+// /etc/localtime on every call and, past a file's last transition (2037 in
+// Debian's files), parses the file's rule string again on every call, which
+// together cost about 20 times the rest of a calGap_Y call. Every other zone (a
+// rule string in TZ, an empty TZ, leap seconds, version-1 data, a file that does
+// not read whole, a setuid process) goes through tzset() and localtime_r(), as
+// does every instant the file cannot answer exactly as the C library would.
+// Windows keeps its runtime's own zone path (_tzset() and _localtime64_s()).
+//
+// When a change is seen: a changed TZ at the next call; a named file is read once
+// per TZ value, as the C library does. With TZ unset, /etc/localtime is checked
+// at the first call of each request (StartRequest()) and at most once a second
+// within one, where the C library checks it on every call.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "date_gap.h"
+
+namespace calspan {
+
+// A zone file's data as the C library uses them to give a local time: its
+// transitions (64-bit data), the offset before the first of them, and its footer
+// rule for instants past the last.
+class ZoneFile;
+
+// The file's data, allocated; null when the file is not one the module reads
+// itself (the caller then goes through the C library). Free with FreeZoneFile().
+ZoneFile* ReadZoneFile(const unsigned char* bytes, std::size_t size) noexcept;
+void FreeZoneFile(ZoneFile* file) noexcept;
+
+// The offset east of UTC at a timestamp, as localtime_r() would give it with the
+// file as the zone; false for an instant the C library must answer itself.
+bool OffsetAt(const ZoneFile& file, std::int64_t timestamp, std::int32_t* offset) noexcept;
+
+// The process's zone, looked up when it is made: one per call.
+class ProcessZone final : public Zone {
+public:
+    ProcessZone() noexcept;
+    bool LocalDate(std::int64_t timestamp, CivilDate* date) const noexcept override;
+    // Whether the module answers from a zone file it read, rather than the C library.
+    bool ReadsZoneFile() const noexcept { return file_ != nullptr; }
+
+private:
+    const ZoneFile* file_ = nullptr;
+};
+
+// A request starts on this thread: with TZ unset, the next ProcessZone checks
+// /etc/localtime again.
+void StartRequest() noexcept;
+
+// Frees every zone file read. Only when no call can be running or follow on a
+// zone made before (the module's shutdown).
+void ReleaseZoneFiles() noexcept;
+
+}  // namespace calspan
