@@ -264,8 +264,8 @@ std::int64_t ChangeIn(const RuleChange& change, std::int64_t year, std::int32_t 
 constexpr std::int64_t kFirstRuleYear = 1971;
 constexpr std::int64_t kLastRuleYear = 1000000;
 // The years after a file's last transition whose changes are worked out when it
-// is read (16 bytes and 8 a year): past them, at every call.
-constexpr std::int64_t kRuleTableYears = 400;
+// is read (24 bytes a year): past them, at every call.
+constexpr std::int64_t kRuleTableYears = 200;
 
 // Whether a rule's summer time holds at a timestamp of a year with these
 // changes: between them, or outside them where summer time spans the new year.
@@ -520,7 +520,9 @@ namespace {
 constexpr char kSystemZoneFile[] = "/etc/localtime";
 constexpr char kZoneDirectory[] = "/usr/share/zoneinfo";
 constexpr std::size_t kMaxTzLength = 255;  // a longer TZ goes through the C library every time
-constexpr std::size_t kMaxFiles = 64;      // zone files kept; more go through the C library
+// Zone files kept, more than the tz database has (about 600 once its links are
+// counted as the files they name, which they are); beyond, the C library.
+constexpr std::size_t kMaxFiles = 1024;
 constexpr off_t kMaxFileSize = 1 << 20;
 
 // What says a file changed, as glibc judges /etc/localtime (its size too).
@@ -535,13 +537,13 @@ struct FileIdentity {
 };
 
 struct KeptFile {
-    char* path;
     FileIdentity identity;
     ZoneFile* file;
 };
 
-// Every zone file read, until the module shuts down: a thread may still be using
-// one after another thread has read its file again.
+// Every zone file read, by the file it was read from (a link and the file it
+// names are one), until the module shuts down: a thread may still be using one
+// after another thread has read its file again.
 std::mutex g_filesLock;
 KeptFile g_files[kMaxFiles];
 std::size_t g_fileCount = 0;
@@ -594,7 +596,7 @@ const ZoneFile* FileAt(const char* path) noexcept {
     const FileIdentity identity{st.st_dev, st.st_ino, st.st_mtime, st.st_size};
     const std::lock_guard<std::mutex> lock(g_filesLock);
     for (std::size_t i = 0; i < g_fileCount; ++i) {
-        if (g_files[i].identity == identity && std::strcmp(g_files[i].path, path) == 0) {
+        if (g_files[i].identity == identity) {
             close(fd);
             return g_files[i].file;
         }
@@ -606,13 +608,11 @@ const ZoneFile* FileAt(const char* path) noexcept {
     std::free(bytes);
     close(fd);
     if (file == nullptr) return nullptr;
-    char* ownPath = strdup(path);
-    if (ownPath == nullptr || g_fileCount == kMaxFiles) {
-        std::free(ownPath);
+    if (g_fileCount == kMaxFiles) {
         FreeZoneFile(file);
         return nullptr;
     }
-    g_files[g_fileCount++] = KeptFile{ownPath, identity, file};
+    g_files[g_fileCount++] = KeptFile{identity, file};
     return file;
 }
 
@@ -703,7 +703,6 @@ void ReleaseZoneFiles() noexcept {
 #ifndef _WIN32
     const std::lock_guard<std::mutex> lock(g_filesLock);
     for (std::size_t i = 0; i < g_fileCount; ++i) {
-        std::free(g_files[i].path);
         FreeZoneFile(g_files[i].file);
         g_files[i] = KeptFile{};
     }

@@ -81,3 +81,16 @@ if(WIN32 AND CMAKE_CROSSCOMPILING AND CMAKE_OBJDUMP)
            COMMAND bash -c "for exe; do dlls=$(\"${CMAKE_OBJDUMP}\" -p \"$exe\" | sed -n 's/.*DLL Name: //p'); echo \"$(basename \"$exe\"): \"$dlls; if grep -qiE 'libstdc|libgcc|libwinpthread' <<<\"$dlls\"; then exit 1; fi; done"
                    _ "$<TARGET_FILE:calspan_unit>" "$<TARGET_FILE:verbasum_unit>")
 endif()
+
+# The process's zone as the module reads it against the C library, over every
+# zone file of the system (tests/cores/calspan/differential/run.sh).
+if(NOT WIN32 AND NOT CMAKE_CROSSCOMPILING AND EXISTS /usr/share/zoneinfo/Europe/Athens)
+  add_executable(zone_files tests/cores/calspan/differential/zone_files.cpp)
+  target_link_libraries(zone_files PRIVATE calspan_core)
+  foreach(mode files system secure)
+    add_test(NAME differential.zone_files.${mode}
+             COMMAND bash "${PROJECT_SOURCE_DIR}/tests/cores/calspan/differential/run.sh" ${mode} "$<TARGET_FILE:zone_files>"
+                     /usr/share/zoneinfo)
+    set_tests_properties(differential.zone_files.${mode} PROPERTIES SKIP_RETURN_CODE 77)
+  endforeach()
+endif()

@@ -206,10 +206,10 @@ TEST(ZoneFile, RulesPastTheLastTransition) {
         zone.times = {Utc(2007, 1, 1)};
         zone.typeOf = {0};
         zone.footer = rule.footer;
-        ExpectSameAsCLibrary(zone, rule.name, InstantsOf({2008, 2024, 2038, 2100, 2400}));
+        ExpectSameAsCLibrary(zone, rule.name, InstantsOf({2008, 2024, 2038, 2100, 2206}));
         // Past the years worked out when the file is read, the rule is worked out
         // at the call.
-        ExpectSameAsCLibrary(zone, rule.name, InstantsOf({2407, 2408, 9999}));
+        ExpectSameAsCLibrary(zone, rule.name, InstantsOf({2207, 2208, 2400, 9999}));
     }
 }
 
