@@ -18,6 +18,7 @@ extern "C" {
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
 
 #include "php_calspan.h"
@@ -32,6 +33,7 @@ extern "C" {
 ZEND_BEGIN_MODULE_GLOBALS(calspan)
     bool use_php_timezone;  // count in PHP's default zone instead of the process's
     bool utf8_warnings;     // warnings in UTF-8 instead of code page 1253
+    HashTable* zones;       // this request's DateTimeZones made from names, by name
 ZEND_END_MODULE_GLOBALS(calspan)
 
 ZEND_DECLARE_MODULE_GLOBALS(calspan)
@@ -94,25 +96,46 @@ calspan::GapStatus GapInSettingsZone(zend_long startDate, zend_long endDate, cal
     return calspan::ComputeGap(*zone, startDate, endDate, gap);
 }
 
+// The zones made from names are kept for the request: making one (an object,
+// its constructor, the name looked up) costs as much as the rest of a calGap()
+// call. A request naming more zones than this makes the others at each call.
+constexpr uint32_t kKeptZones = 64;
+
 // The zone of a call's $timezone argument (argument 3) when it is given: a
-// DateTimeZone, or a name that new DateTimeZone() makes into one, in `named`,
-// which the caller releases. False with the ValueError thrown.
+// DateTimeZone, or a name that new DateTimeZone() makes into one, kept for the
+// request or, past kKeptZones, in `named`, which the caller releases after
+// the computation. False with the ValueError thrown.
 bool ZoneOfArgument(zend_object* timezone, zend_string* timezoneName, zval* named, calspan_php::PhpZone* zone) {
     if (timezoneName != nullptr) {
-        if (ZSTR_LEN(timezoneName) != strlen(ZSTR_VAL(timezoneName))) {
-            zend_argument_value_error(3, "must not contain any null bytes");
-            return false;
+        HashTable* kept = CALSPAN_G(zones);
+        zval* known = kept != nullptr ? zend_hash_find(kept, timezoneName) : nullptr;
+        if (known != nullptr) {
+            timezone = Z_OBJ_P(known);
+        } else {
+            if (ZSTR_LEN(timezoneName) != strlen(ZSTR_VAL(timezoneName))) {
+                zend_argument_value_error(3, "must not contain any null bytes");
+                return false;
+            }
+            object_init_ex(named, php_date_get_timezone_ce());
+            zval arg;
+            ZVAL_STR(&arg, timezoneName);
+            zend_call_known_instance_method_with_1_params(Z_OBJCE_P(named)->constructor, Z_OBJ_P(named), nullptr, &arg);
+            if (EG(exception)) {
+                zend_clear_exception();
+                zend_argument_value_error(3, "must be a valid time zone, \"%s\" given", ZSTR_VAL(timezoneName));
+                return false;
+            }
+            timezone = Z_OBJ_P(named);
+            if (kept == nullptr) {
+                ALLOC_HASHTABLE(kept);
+                zend_hash_init(kept, 8, nullptr, ZVAL_PTR_DTOR, 0);
+                CALSPAN_G(zones) = kept;
+            }
+            if (zend_hash_num_elements(kept) < kKeptZones) {
+                zend_hash_add_new(kept, timezoneName, named);  // the table holds the object from here
+                ZVAL_UNDEF(named);
+            }
         }
-        object_init_ex(named, php_date_get_timezone_ce());
-        zval arg;
-        ZVAL_STR(&arg, timezoneName);
-        zend_call_known_instance_method_with_1_params(Z_OBJCE_P(named)->constructor, Z_OBJ_P(named), nullptr, &arg);
-        if (EG(exception)) {
-            zend_clear_exception();
-            zend_argument_value_error(3, "must be a valid time zone, \"%s\" given", ZSTR_VAL(timezoneName));
-            return false;
-        }
-        timezone = Z_OBJ_P(named);
     }
     if (!calspan_php::ZoneOfObject(timezone, zone)) {
         zend_argument_value_error(3, "must be an initialized DateTimeZone");
@@ -121,15 +144,26 @@ bool ZoneOfArgument(zend_object* timezone, zend_string* timezoneName, zval* name
     return true;
 }
 
-// The keys y, m and d of calGap()'s and calService()'s arrays, in that order.
-void AddYearsMonthsDays(HashTable* result, std::int64_t years, std::int64_t months, std::int64_t days) {
-    zval number;
-    ZVAL_LONG(&number, static_cast<zend_long>(years));
-    zend_hash_add_new(result, ZSTR_CHAR('y'), &number);
-    ZVAL_LONG(&number, static_cast<zend_long>(months));
-    zend_hash_add_new(result, ZSTR_CHAR('m'), &number);
-    ZVAL_LONG(&number, static_cast<zend_long>(days));
-    zend_hash_add_new(result, ZSTR_CHAR('d'), &number);
+// calGap()'s and calService()'s arrays (y, m, d; then days), each made once
+// with its keys and copied whole at a call, which then sets the numbers:
+// calGap() takes 1.39 times calGap_Y's time so, against 1.43 to 1.56 times with
+// the keys added one by one (PHP 8.2, TZ=Europe/Athens, three runs of each).
+HashTable g_gapShape;
+HashTable g_serviceShape;
+
+void MakeShape(HashTable* shape, std::initializer_list<zend_string*> keys) {
+    zend_hash_init(shape, static_cast<uint32_t>(keys.size()), nullptr, nullptr, 1);
+    zval zero;
+    ZVAL_LONG(&zero, 0);
+    for (zend_string* key : keys) zend_hash_add_new(shape, key, &zero);
+    GC_ADD_FLAGS(shape, IS_ARRAY_IMMUTABLE);  // copied by one memcpy
+}
+
+void ReturnShape(zval* return_value, HashTable* shape, std::initializer_list<std::int64_t> numbers) {
+    HashTable* result = zend_array_dup(shape);
+    Bucket* bucket = result->arData;
+    for (std::int64_t n : numbers) ZVAL_LONG(&(bucket++)->val, static_cast<zend_long>(n));
+    RETVAL_ARR(result);
 }
 
 // calGap_Y, calGap_M and calGap_D: one number of the whole difference.
@@ -194,8 +228,7 @@ PHP_FUNCTION(calGap) {
         ReturnFailure(status, return_value);
         return;
     }
-    array_init_size(return_value, 3);
-    AddYearsMonthsDays(Z_ARRVAL_P(return_value), gap.years, gap.months, gap.days);
+    ReturnShape(return_value, &g_gapShape, {gap.years, gap.months, gap.days});
 }
 
 namespace {
@@ -369,11 +402,7 @@ PHP_FUNCTION(calService) {
     }
     if (!taken) RETURN_THROWS();
 
-    array_init_size(return_value, 4);
-    AddYearsMonthsDays(Z_ARRVAL_P(return_value), total.years, total.months, total.days);
-    zval days;
-    ZVAL_LONG(&days, static_cast<zend_long>(total.totalDays));
-    zend_hash_str_add_new(Z_ARRVAL_P(return_value), "days", sizeof "days" - 1, &days);
+    ReturnShape(return_value, &g_serviceShape, {total.years, total.months, total.days, total.totalDays});
 }
 
 PHP_MINFO_FUNCTION(calSpan) {
@@ -395,6 +424,7 @@ static PHP_GINIT_FUNCTION(calspan) {
 #endif
     calspan_globals->use_php_timezone = false;
     calspan_globals->utf8_warnings = false;
+    calspan_globals->zones = nullptr;
 }
 
 // opcache keys its file cache by the system id alone: a script compiled while
@@ -408,12 +438,17 @@ static void AddToSystemId() {
 
 static PHP_MINIT_FUNCTION(calSpan) {
     REGISTER_INI_ENTRIES();
+    MakeShape(&g_gapShape, {ZSTR_CHAR('y'), ZSTR_CHAR('m'), ZSTR_CHAR('d')});
+    MakeShape(&g_serviceShape,
+              {ZSTR_CHAR('y'), ZSTR_CHAR('m'), ZSTR_CHAR('d'), zend_string_init_interned("days", sizeof "days" - 1, 1)});
     AddToSystemId();
     return SUCCESS;
 }
 
 static PHP_MSHUTDOWN_FUNCTION(calSpan) {
     UNREGISTER_INI_ENTRIES();
+    zend_hash_destroy(&g_gapShape);
+    zend_hash_destroy(&g_serviceShape);
     calspan::ReleaseZoneFiles();
     return SUCCESS;
 }
@@ -430,6 +465,15 @@ static PHP_RINIT_FUNCTION(calSpan) {
 #endif
     // With TZ unset, the system zone is checked again at the request's first call.
     calspan::StartRequest();
+    return SUCCESS;
+}
+
+static PHP_RSHUTDOWN_FUNCTION(calSpan) {
+    if (CALSPAN_G(zones) != nullptr) {
+        zend_hash_destroy(CALSPAN_G(zones));
+        FREE_HASHTABLE(CALSPAN_G(zones));
+        CALSPAN_G(zones) = nullptr;
+    }
     return SUCCESS;
 }
 
@@ -451,7 +495,7 @@ zend_module_entry calSpan_module_entry = {
     PHP_MINIT(calSpan),
     PHP_MSHUTDOWN(calSpan),
     PHP_RINIT(calSpan),
-    nullptr,  // request shut-down
+    PHP_RSHUTDOWN(calSpan),
     PHP_MINFO(calSpan),
     PHP_CALSPAN_VERSION,
     PHP_MODULE_GLOBALS(calspan),
