@@ -101,16 +101,30 @@ calspan::GapStatus GapInSettingsZone(zend_long startDate, zend_long endDate, cal
 // call. A request naming more zones than this makes the others at each call.
 constexpr uint32_t kKeptZones = 64;
 
+// A kept zone: its DateTimeZone, and its offsets as a table (null: none).
+struct KeptZone {
+    zval object;
+    calspan::Transitions* table;
+};
+
+void FreeKeptZone(zval* entry) {
+    auto* kept = static_cast<KeptZone*>(Z_PTR_P(entry));
+    zval_ptr_dtor(&kept->object);
+    calspan::Transitions::Free(kept->table);
+    efree(kept);
+}
+
 // The zone of a call's $timezone argument (argument 3) when it is given: a
 // DateTimeZone, or a name that new DateTimeZone() makes into one, kept for the
 // request or, past kKeptZones, in `named`, which the caller releases after
 // the computation. False with the ValueError thrown.
 bool ZoneOfArgument(zend_object* timezone, zend_string* timezoneName, zval* named, calspan_php::PhpZone* zone) {
+    const KeptZone* kept = nullptr;
     if (timezoneName != nullptr) {
-        HashTable* kept = CALSPAN_G(zones);
-        zval* known = kept != nullptr ? zend_hash_find(kept, timezoneName) : nullptr;
-        if (known != nullptr) {
-            timezone = Z_OBJ_P(known);
+        HashTable* zones = CALSPAN_G(zones);
+        if (zones != nullptr) kept = static_cast<const KeptZone*>(zend_hash_find_ptr(zones, timezoneName));
+        if (kept != nullptr) {
+            timezone = Z_OBJ(kept->object);
         } else {
             if (ZSTR_LEN(timezoneName) != strlen(ZSTR_VAL(timezoneName))) {
                 zend_argument_value_error(3, "must not contain any null bytes");
@@ -126,14 +140,21 @@ bool ZoneOfArgument(zend_object* timezone, zend_string* timezoneName, zval* name
                 return false;
             }
             timezone = Z_OBJ_P(named);
-            if (kept == nullptr) {
-                ALLOC_HASHTABLE(kept);
-                zend_hash_init(kept, 8, nullptr, ZVAL_PTR_DTOR, 0);
-                CALSPAN_G(zones) = kept;
+            if (zones == nullptr) {
+                ALLOC_HASHTABLE(zones);
+                zend_hash_init(zones, 8, nullptr, FreeKeptZone, 0);
+                CALSPAN_G(zones) = zones;
             }
-            if (zend_hash_num_elements(kept) < kKeptZones) {
-                zend_hash_add_new(kept, timezoneName, named);  // the table holds the object from here
+            if (zend_hash_num_elements(zones) < kKeptZones) {
+                auto* entry = static_cast<KeptZone*>(emalloc(sizeof(KeptZone)));
+                ZVAL_COPY_VALUE(&entry->object, named);  // the table holds the object from here
                 ZVAL_UNDEF(named);
+                calspan_php::PhpZone made;
+                entry->table = calspan_php::ZoneOfObject(timezone, &made) && made.Named() != nullptr
+                                   ? calspan_php::TransitionsOf(made.Named())
+                                   : nullptr;
+                zend_hash_add_new_ptr(zones, timezoneName, entry);
+                kept = entry;
             }
         }
     }
@@ -141,6 +162,7 @@ bool ZoneOfArgument(zend_object* timezone, zend_string* timezoneName, zval* name
         zend_argument_value_error(3, "must be an initialized DateTimeZone");
         return false;
     }
+    if (kept != nullptr) zone->Use(kept->table);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "php_zone.h"
 
+#include <cstdlib>
 #include <limits>
 
 #include "date_gap.h"
@@ -160,7 +161,9 @@ bool DefaultZone(PhpZone* zone) noexcept {
 
 bool PhpZone::LocalDate(std::int64_t timestamp, calspan::CivilDate* date) const noexcept {
     std::int64_t offset = fixedOffset_;
-    if (named_ != nullptr) {
+    if (table_ != nullptr && timestamp >= table_->First() && timestamp < table_->Last()) {
+        offset = table_->Between(timestamp);
+    } else if (named_ != nullptr) {
         const LocalTimeType* type = TypeAt(named_, timestamp);
         offset = type != nullptr ? type->offset : 0;
     }
@@ -172,6 +175,49 @@ bool PhpZone::LocalDate(std::int64_t timestamp, calspan::CivilDate* date) const 
         return false;
     }
     return calspan::DateOfLocalSeconds(timestamp + offset, date);
+}
+
+calspan::Transitions* TransitionsOf(const timelib_tzinfo* tz) noexcept {
+    const std::uint64_t count = tz->bit64.timecnt;
+    if (count == 0 || count > (std::uint64_t{1} << 20) || tz->trans == nullptr) return nullptr;
+    const bool rule = tz->posix_info != nullptr && tz->posix_info->dst_end != nullptr;
+    constexpr int kRuleYears = 200;
+    const std::size_t capacity = count + (rule ? 2 * (kRuleYears + 1) : 0);
+    auto* times = static_cast<std::int64_t*>(std::malloc(capacity * sizeof(std::int64_t)));
+    auto* offsets = static_cast<std::int32_t*>(std::malloc(capacity * sizeof(std::int32_t)));
+    calspan::Transitions* table = nullptr;
+    std::size_t n = 0;
+    bool valid = times != nullptr && offsets != nullptr;
+    for (; valid && n < count; ++n) {
+        times[n] = tz->trans[n];
+        offsets[n] = Types(tz)[tz->trans_idx[n]].offset;
+    }
+    if (valid && rule) {
+        // From the last transition on, the rule's offsets: PosixType() at each of
+        // its transitions, checked to hold until the next.
+        const std::int64_t last = times[n - 1];
+        const LocalTimeType* type = PosixType(tz, last);
+        calspan::CivilDate utc{};
+        valid = type != nullptr && calspan::DateOfLocalSeconds(last, &utc) && utc.year < 1000000;
+        if (valid) offsets[n - 1] = type->offset;
+        for (int year = static_cast<int>(utc.year); valid && year <= utc.year + kRuleYears; ++year) {
+            const YearTransitions each = TransitionsOf(*tz->posix_info, year);
+            for (int k = 0; k < 2 && valid; ++k) {
+                if (each.time[k] <= times[n - 1]) continue;
+                const LocalTimeType* before = PosixType(tz, each.time[k] - 1);
+                const LocalTimeType* from = PosixType(tz, each.time[k]);
+                valid = before != nullptr && from != nullptr && before->offset == offsets[n - 1] &&
+                        from->offset == Types(tz)[each.type[k]].offset;
+                times[n] = each.time[k];
+                offsets[n] = Types(tz)[each.type[k]].offset;
+                ++n;
+            }
+        }
+    }
+    if (valid && n >= 2) table = calspan::Transitions::Make(times, offsets, n);
+    std::free(times);
+    std::free(offsets);
+    return table;
 }
 
 }  // namespace calspan_php

@@ -1,5 +1,7 @@
 #include "process_zone.h"
 
+#include "transitions.h"
+
 #include <atomic>
 #include <climits>
 #include <cstdio>
@@ -93,23 +95,17 @@ struct ZoneRule {
 
 class ZoneFile {
 public:
-    std::size_t count;            // transitions
-    const std::int64_t* times;    // strictly increasing
-    const std::int32_t* offsets;  // the offset from each transition on
-    std::int32_t firstOffset;     // before the first (or with none): the first type without summer time
-    ZoneRule rule;                // past the last
+    const Transitions* transitions;  // null with fewer than two
+    std::int64_t onlyTransition;     // with one: its time (the rule from it on)
+    std::size_t count;               // transitions
+    std::int32_t firstOffset;        // before the first (or with none): the first type without summer time
+    ZoneRule rule;                   // past the last
     // The rule's changes worked out for the years after the last transition, from
     // ruleFirstYear on: each year's first instant (UTC), and its two changes.
     std::int64_t ruleFirstYear;
     std::size_t ruleYears;
     const std::int64_t* yearStarts;
     const std::int64_t* changes;  // start, end; start, end; ...
-    // The transitions by buckets of 2^kBucketShift seconds from bucketStart: the
-    // last transition at or before each bucket's start. Empty where the file's
-    // transitions spread too far or too thick for it.
-    std::int64_t bucketStart;
-    std::size_t buckets;
-    const std::uint32_t* bucketFirst;
 };
 
 namespace {
@@ -319,15 +315,6 @@ Counts CountsAt(const unsigned char* header) noexcept {
                   Be32(header + 32), Be32(header + 36), Be32(header + 40)};
 }
 
-// The transitions' buckets: about 97 days each, so that a timestamp's bucket
-// leads to its transition in a step or two, where halving the table takes seven
-// or eight dependent loads (Europe/Athens: 160 ns against 100 ns in UTC for a
-// calGap_Y call). A file whose buckets would number more than kMaxBuckets, or
-// hold more than kMaxInBucket transitions, is halved.
-constexpr int kBucketShift = 23;
-constexpr std::size_t kMaxBuckets = 8192;
-constexpr std::size_t kMaxInBucket = 8;
-
 constexpr std::size_t kHeaderSize = 44;
 constexpr std::uint32_t kMaxTransitions = 1u << 20;
 constexpr std::uint32_t kMaxTypes = 256;  // a transition's type is one byte
@@ -400,43 +387,35 @@ ZoneFile* ReadZoneFile(const unsigned char* bytes, std::size_t size) noexcept {
         if (ruleFirstYear < kLastRuleYear - kRuleTableYears) ruleYears = kRuleTableYears;
     }
 
-    // The buckets, from the first transition after 1900 (the earlier ones, and
-    // fat files' first at the dawn of time, are halved) to the last.
+    // The transitions with their offsets, then the file: one block with the
+    // year starts and changes.
     const std::size_t count = c.time;
-    std::size_t firstBucketed = 0;
-    std::size_t buckets = 0;
-    constexpr std::int64_t kBucketedFrom = -2208988800;  // 1900-01-01
-    while (firstBucketed < count && Be64(times + firstBucketed * 8) < kBucketedFrom) ++firstBucketed;
-    std::int64_t bucketStart = std::numeric_limits<std::int64_t>::max();
-    if (count >= 2 && firstBucketed < count - 1) {
-        bucketStart = Be64(times + firstBucketed * 8);
-        const std::int64_t last = Be64(times + (count - 1) * 8);
-        if (last > bucketStart) {
-            const auto span = static_cast<std::uint64_t>(last - bucketStart) >> kBucketShift;
-            if (span < kMaxBuckets) buckets = static_cast<std::size_t>(span) + 1;
+    Transitions* transitions = nullptr;
+    if (count >= 2) {
+        auto* ownTimes = static_cast<std::int64_t*>(std::malloc(count * sizeof(std::int64_t)));
+        auto* ownOffsets = static_cast<std::int32_t*>(std::malloc(count * sizeof(std::int32_t)));
+        bool valid = ownTimes != nullptr && ownOffsets != nullptr;
+        for (std::size_t i = 0; valid && i < count; ++i) {
+            ownTimes[i] = Be64(times + i * 8);
+            valid = indices[i] < c.type;
+            if (valid) ownOffsets[i] = typeOffset[indices[i]];
         }
+        if (valid) transitions = Transitions::Make(ownTimes, ownOffsets, count);  // null out of order
+        std::free(ownTimes);
+        std::free(ownOffsets);
+        if (transitions == nullptr) return nullptr;
+    } else if (count == 1 && indices[0] >= c.type) {
+        return nullptr;
     }
-
-    // One block: the header, the times, the year starts and changes, the offsets,
-    // the buckets.
-    const std::size_t bytesNeeded = sizeof(ZoneFile) + (count + ruleYears + 1 + 2 * ruleYears) * sizeof(std::int64_t) +
-                                    count * sizeof(std::int32_t) + buckets * sizeof(std::uint32_t);
+    const std::size_t bytesNeeded = sizeof(ZoneFile) + (ruleYears + 1 + 2 * ruleYears) * sizeof(std::int64_t);
     void* block = ::operator new(bytesNeeded, std::nothrow);
-    if (block == nullptr) return nullptr;
-    auto* file = new (block) ZoneFile{};
-    auto* ownTimes = reinterpret_cast<std::int64_t*>(file + 1);
-    auto* yearStarts = ownTimes + count;
-    auto* changes = yearStarts + ruleYears + 1;
-    auto* ownOffsets = reinterpret_cast<std::int32_t*>(changes + 2 * ruleYears);
-    auto* bucketFirst = reinterpret_cast<std::uint32_t*>(ownOffsets + count);
-    for (std::size_t i = 0; i < count; ++i) {
-        ownTimes[i] = Be64(times + i * 8);
-        if ((i > 0 && ownTimes[i] <= ownTimes[i - 1]) || indices[i] >= c.type) {
-            FreeZoneFile(file);
-            return nullptr;
-        }
-        ownOffsets[i] = typeOffset[indices[i]];
+    if (block == nullptr) {
+        Transitions::Free(transitions);
+        return nullptr;
     }
+    auto* file = new (block) ZoneFile{};
+    auto* yearStarts = reinterpret_cast<std::int64_t*>(file + 1);
+    auto* changes = yearStarts + ruleYears + 1;
     for (std::size_t i = 0; i <= ruleYears; ++i) {
         const std::int64_t year = ruleFirstYear + static_cast<std::int64_t>(i);
         yearStarts[i] = DaysFromCivil(year, 1, 1) * kSecondsPerDay;
@@ -444,27 +423,9 @@ ZoneFile* ReadZoneFile(const unsigned char* bytes, std::size_t size) noexcept {
         changes[2 * i] = ChangeIn(rule.start, year, rule.standardOffset);
         changes[2 * i + 1] = ChangeIn(rule.end, year, rule.summerOffset);
     }
-    // Each bucket's transition, the last at or before its start; a bucket that
-    // ends more than a few transitions later leaves the file without buckets.
-    std::size_t at = firstBucketed;
-    for (std::size_t b = 0; b < buckets; ++b) {
-        const std::int64_t from = bucketStart + (static_cast<std::int64_t>(b) << kBucketShift);
-        while (at + 1 < count && ownTimes[at + 1] <= from) ++at;
-        bucketFirst[b] = static_cast<std::uint32_t>(at);
-        std::size_t in = 0;
-        const std::int64_t to = from + (std::int64_t{1} << kBucketShift);
-        for (std::size_t i = at + 1; i < count && ownTimes[i] < to; ++i) ++in;
-        if (in > kMaxInBucket) {
-            buckets = 0;
-            break;
-        }
-    }
-    file->bucketStart = bucketStart;
-    file->buckets = buckets;
-    file->bucketFirst = bucketFirst;
+    file->transitions = transitions;
+    file->onlyTransition = count == 1 ? Be64(times) : 0;
     file->count = count;
-    file->times = ownTimes;
-    file->offsets = ownOffsets;
     file->firstOffset = firstOffset;
     file->rule = rule;
     file->ruleFirstYear = ruleFirstYear;
@@ -476,37 +437,21 @@ ZoneFile* ReadZoneFile(const unsigned char* bytes, std::size_t size) noexcept {
 
 void FreeZoneFile(ZoneFile* file) noexcept {
     if (file == nullptr) return;
+    Transitions::Free(const_cast<Transitions*>(file->transitions));
     file->~ZoneFile();
     ::operator delete(file);
 }
 
 bool OffsetAt(const ZoneFile& file, std::int64_t timestamp, std::int32_t* offset) noexcept {
-    const std::size_t count = file.count;
-    if (count == 0 || timestamp < file.times[0]) {
+    const std::int64_t first = file.transitions != nullptr ? file.transitions->First() : file.onlyTransition;
+    if (file.count == 0 || timestamp < first) {
         *offset = file.firstOffset;
         return true;
     }
-    if (timestamp >= file.times[count - 1]) return RuleOffsetAt(file, timestamp, offset);
-    if (timestamp >= file.bucketStart) {
-        const auto bucket = static_cast<std::size_t>((timestamp - file.bucketStart) >> kBucketShift);
-        if (bucket < file.buckets) {
-            std::size_t i = file.bucketFirst[bucket];  // a few steps at most
-            while (file.times[i + 1] <= timestamp) ++i;
-            *offset = file.offsets[i];
-            return true;
-        }
+    if (file.transitions == nullptr || timestamp >= file.transitions->Last()) {
+        return RuleOffsetAt(file, timestamp, offset);
     }
-    // The last transition at or before the timestamp, by halving without branches
-    // (conditional moves): the halving's branches would be mispredicted about
-    // every other step.
-    const std::int64_t* first = file.times;  // first[0] <= timestamp < first[length]
-    std::size_t length = count - 1;
-    while (length > 1) {
-        const std::size_t half = length / 2;
-        first = first[half] <= timestamp ? first + half : first;
-        length -= half;
-    }
-    *offset = file.offsets[first - file.times];
+    *offset = file.transitions->Between(timestamp);
     return true;
 }
 

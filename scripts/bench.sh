@@ -7,7 +7,13 @@
 # With polyfill, the first again with the polyfill in place of the modules (the
 # same functions in plain PHP, no module loaded), and its calGap() in each kind
 # of zone (bench/polyfill_zones.php).
-#   bench.sh [php|cores|instructions|versions|polyfill]...   (default: the first three)
+# With zones, calGap_Y against DateTime in a process started with each form of TZ
+# (unset, UTC, Europe/Athens, :Europe/Athens; bench/zones.php): TZ unset with the
+# system zone Athens needs root (a mount namespace of its own, where Athens is
+# bound over the zone /etc/localtime names), and is left out otherwise. With
+# versions, the same on PHP 8.4 to 8.6 in their roots, whose /etc/localtime
+# names Athens.
+#   bench.sh [php|cores|instructions|versions|polyfill|zones]...   (default: the first three)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 parts=("$@")
@@ -34,6 +40,16 @@ for part in "${parts[@]}"; do
         -d "auto_prepend_file=$root/polyfill/autoload.php" "$root/bench/bench.php"
       php -n -d opcache.enable_cli=0 -d "auto_prepend_file=$root/polyfill/autoload.php" "$root/bench/polyfill_zones.php"
       ;;
+    zones)
+      zones=(-n -d opcache.enable_cli=0 -d "extension=$build/php/calspan/modules/calspan.so" "$root/bench/zones.php")
+      if [ "$(id -u)" -eq 0 ]; then
+        env -u TZ unshare -m sh -c 'mount --make-rprivate / && mount --bind /usr/share/zoneinfo/Europe/Athens /etc/localtime && exec "$@"' \
+          sh php "${zones[@]}"
+      else
+        echo "TZ unset: needs root to point the system zone at Athens; left out"
+      fi
+      for tz in UTC Europe/Athens :Europe/Athens; do TZ=$tz php "${zones[@]}"; done
+      ;;
     cores) TZ=${TZ:-Europe/Athens} "$build/cores_bench" --benchmark_min_time=0.2 ;;
     instructions) TZ=${TZ:-Europe/Athens} bash "$root/bench/instructions.sh" "$build/cores_calls" ;;
     versions)
@@ -44,10 +60,17 @@ for part in "${parts[@]}"; do
         tarball=$(bash "$root/tests/versions/php_root.sh" "$version" "$build/roots") || exit 1
         box=$build/root-$version
         root_unpack "$tarball" "$box" src
+        ln -sfn /usr/share/zoneinfo/Europe/Athens "$box/etc/localtime"  # the throwaway root's system zone
         root_run "$box" TZ="${TZ:-Europe/Athens}" sh -c "
           cd /src && PHP_CONFIG=php-config$version bash scripts/build.sh /bench >/dev/null && g++ --version | head -n 1 &&
           php$version -n -d opcache.enable_cli=0 -d extension=intl -d extension=/bench/calspan/modules/calspan.so \
             -d extension=/bench/verbasum/modules/verbasum.so bench/bench.php"
+        for tz in unset UTC Europe/Athens :Europe/Athens; do
+          set -- env TZ="$tz"
+          [ "$tz" = unset ] && set -- env -u TZ
+          root_run "$box" "$@" php$version -n -d opcache.enable_cli=0 -d extension=/bench/calspan/modules/calspan.so \
+            /src/bench/zones.php
+        done
         root_release
         rm -rf "$box"
       done

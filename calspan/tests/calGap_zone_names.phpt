@@ -21,6 +21,29 @@ foreach ([1, 2] as $round) {
     }
 }
 echo count($names), " names twice, $wrong different\n";
+
+// Past the zones' last transitions, every half hour from a day before to a day
+// after each transition their rules give, in zones of both hemispheres: a zone
+// named again and again against the same zone as an object.
+$from = -2000000000;
+$compared = 0;
+$wrong = 0;
+foreach (['Europe/Athens', 'America/New_York', 'America/Santiago', 'Australia/Lord_Howe', 'Europe/Dublin',
+          'America/Nuuk', 'Asia/Jerusalem', 'Pacific/Auckland', 'Africa/Casablanca', 'America/Asuncion'] as $name) {
+    $object = new DateTimeZone($name);
+    // 2038 to 2060, and across the end of the years a kept zone works out ahead
+    foreach ([[2038, 2060], [2228, 2248]] as [$first, $last]) {
+        foreach (array_slice($object->getTransitions(gmmktime(0, 0, 0, 1, 1, $first), gmmktime(0, 0, 0, 1, 1, $last)), 1) as $transition) {
+            for ($t = $transition['ts'] - 86400; $t <= $transition['ts'] + 86400; $t += 1800) {
+                $compared++;
+                if (calGap($from, $t, $name) !== calGap($from, $t, $object)) {
+                    if (++$wrong <= 5) echo "different: $name at $t\n";
+                }
+            }
+        }
+    }
+}
+echo $compared > 30000 ? "many" : "few ($compared)", " instants past the last transitions, $wrong different\n";
 var_dump(calGap($start, $end, 'Europe/Athens'), calGap($start, $end, 'UTC'));
 foreach ([1, 2] as $round) {
     try {
@@ -32,6 +55,7 @@ foreach ([1, 2] as $round) {
 ?>
 --EXPECT--
 102 names twice, 0 different
+many instants past the last transitions, 0 different
 array(3) {
   ["y"]=>
   int(10)

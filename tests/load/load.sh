@@ -6,7 +6,10 @@
 #                              (20,000 without --short), the zone from the pool's env[TZ]
 #   Apache prefork + mod_php   Debian's mod_php of the same PHP, TZ in Apache's env
 #   nginx + php-fpm, Debian 13 the same with Debian 13's nginx and php8.4-fpm, in a
-#                              throwaway root of that suite (as root only)
+#                              throwaway root of that suite (as root only), as php-fpm
+#                              runs by default: clear_env and no env[TZ], so TZ is
+#                              unset in the workers and the zone is the system's, the
+#                              root's /etc/localtime
 #   Apache worker + ZTS PHP    2 processes x 25 threads, a thread-safe PHP built as
 #                              an Apache module (build-zts-php.sh apache), the zone
 #                              from date.timezone with calspan.use_php_timezone.
@@ -230,6 +233,8 @@ for server in "${servers[@]}"; do
         tarball=$(bash "$root/tests/packaging/root_tarball.sh" trixie "$cache/trixie-load-root.tar" "$work" \
           "apt-get update -q && apt-get install -y -q --no-install-recommends php8.4-cli php8.4-dev php8.4-fpm nginx g++ make tzdata") || exit 1
         root_unpack "$tarball" "$box" src
+        # The system zone, as a server sets it, in the throwaway root only.
+        ln -sfn "/usr/share/zoneinfo/$zone" "$box/etc/localtime"
         mkdir -p "$box$work/www" "$box$dir"
         cp "$root/tests/load/page.php" "$root/tests/load/render.inc" "$box$work/www/"
         inRoot=(chroot "$box" "${root_env[@]}")
@@ -240,12 +245,16 @@ for server in "${servers[@]}"; do
             >"$work/build-trixie-$module.log" 2>&1 || { tail -n 20 "$work/build-trixie-$module.log" >&2; exit 1; }
           cp "$box$work/build-trixie/$module.root$("${inRoot[@]}" php-config8.4 --extension-dir)/$module.so" "$box$mods/"
         done
-        fpm=php-fpm8.4 label="trixie-fpm"
+        fpm=php-fpm8.4 label="trixie-fpm-tz-unset"
         chmod 755 "$box$dir"
       fi
       writeIni "$box$dir" "$mods" "zend_extension=opcache" "opcache.enable=1"
       sed -i "s|^error_log = $box|error_log = |" "$box$dir/php.ini"
       maxRequests=$([ "$short" = 1 ] && echo 3000 || echo 20000)
+      # Debian 12's pool names its zone; Debian 13's keeps php-fpm's defaults.
+      poolZone="clear_env = yes
+env[TZ] = $zone"
+      [ "$server" = fpm-trixie ] && poolZone="; clear_env and env[]: php-fpm's defaults (TZ unset)"
       cat >"$box$dir/fpm.conf" <<CONF
 [global]
 pid = $dir/fpm.pid
@@ -258,8 +267,7 @@ listen.mode = 0666
 pm = static
 pm.max_children = 4
 pm.max_requests = $maxRequests
-clear_env = yes
-env[TZ] = $zone
+$poolZone
 catch_workers_output = yes
 CONF
       cat >"$box$dir/nginx.conf" <<CONF
