@@ -12,7 +12,16 @@
 #include <mutex>
 #include <new>
 
-#ifndef _WIN32
+// The zone files are read by the module where the C library is glibc, whose
+// reading of them the module matches instant for instant (the differential
+// test); other C libraries (musl, the BSDs', Windows') keep their own path.
+#if defined(__GLIBC__) && !defined(_WIN32)
+#define CALSPAN_READS_ZONE_FILES 1
+#else
+#define CALSPAN_READS_ZONE_FILES 0
+#endif
+
+#if CALSPAN_READS_ZONE_FILES
 #include <fcntl.h>
 #include <sys/auxv.h>
 #include <sys/stat.h>
@@ -460,7 +469,7 @@ bool OffsetAt(const ZoneFile& file, std::int64_t timestamp, std::int32_t* offset
 
 namespace {
 
-#ifndef _WIN32
+#if CALSPAN_READS_ZONE_FILES
 
 constexpr char kSystemZoneFile[] = "/etc/localtime";
 constexpr char kZoneDirectory[] = "/usr/share/zoneinfo";
@@ -599,12 +608,12 @@ void Resolve(const char* tz, std::uint32_t generation, ThreadZone* zone) noexcep
     zone->file = FileAt(path);
 }
 
-#endif  // !_WIN32
+#endif  // CALSPAN_READS_ZONE_FILES
 
 }  // namespace
 
 ProcessZone::ProcessZone() noexcept {
-#ifndef _WIN32
+#if CALSPAN_READS_ZONE_FILES
     const char* tz = std::getenv("TZ");
     ThreadZone& zone = t_zone;
     const std::uint32_t generation = g_generation.load(std::memory_order_acquire);
@@ -639,13 +648,13 @@ bool ProcessZone::LocalDate(std::int64_t timestamp, CivilDate* date) const noexc
 }
 
 void StartRequest() noexcept {
-#ifndef _WIN32
+#if CALSPAN_READS_ZONE_FILES
     t_zone.requestStarted = true;
 #endif
 }
 
 void ReleaseZoneFiles() noexcept {
-#ifndef _WIN32
+#if CALSPAN_READS_ZONE_FILES
     const std::lock_guard<std::mutex> lock(g_filesLock);
     for (std::size_t i = 0; i < g_fileCount; ++i) {
         FreeZoneFile(g_files[i].file);

@@ -10,7 +10,9 @@
 // rule string in TZ, an empty TZ, leap seconds, version-1 data, a file that does
 // not read whole, a setuid process) goes through tzset() and localtime_r(), as
 // does every instant the file cannot answer exactly as the C library would.
-// Windows keeps its runtime's own zone path (_tzset() and _localtime64_s()).
+// This holds where the C library is glibc; with any other (musl, the BSDs'),
+// every zone goes through it. Windows keeps its runtime's own zone path
+// (_tzset() and _localtime64_s()).
 //
 // When a change is seen: a changed TZ at the next call; a named file is read once
 // per TZ value, as the C library does. With TZ unset, /etc/localtime is checked
