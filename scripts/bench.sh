@@ -43,8 +43,16 @@ for part in "${parts[@]}"; do
     zones)
       zones=(-n -d opcache.enable_cli=0 -d "extension=$build/php/calspan/modules/calspan.so" "$root/bench/zones.php")
       if [ "$(id -u)" -eq 0 ]; then
-        env -u TZ unshare -m sh -c 'mount --make-rprivate / && mount --bind /usr/share/zoneinfo/Europe/Athens /etc/localtime && exec "$@"' \
-          sh php "${zones[@]}"
+        # As php-fpm's workers run (clear_env: no environment but what the pool
+        # sets), and as a CLI worker runs, with this shell's environment: the C
+        # library's getenv() goes through every variable to find TZ missing.
+        for how in cleared shell; do
+          environment=(env -u TZ)
+          [ "$how" = cleared ] && environment=(env -i "PATH=$PATH")
+          echo "TZ unset, the $how environment ($("${environment[@]}" sh -c 'env | wc -l') variables):"
+          "${environment[@]}" unshare -m sh -c 'mount --make-rprivate / && mount --bind /usr/share/zoneinfo/Europe/Athens /etc/localtime && exec "$@"' \
+            sh php "${zones[@]}"
+        done
       else
         echo "TZ unset: needs root to point the system zone at Athens; left out"
       fi
