@@ -17,6 +17,7 @@ extern "C" {
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <initializer_list>
 #include <optional>
@@ -34,6 +35,7 @@ ZEND_BEGIN_MODULE_GLOBALS(calspan)
     bool use_php_timezone;  // count in PHP's default zone instead of the process's
     bool utf8_warnings;     // warnings in UTF-8 instead of code page 1253
     HashTable* zones;       // this request's DateTimeZones made from names, by name
+    HashTable* tables;      // this request's PHP zones as tables of offsets, by their data
 ZEND_END_MODULE_GLOBALS(calspan)
 
 ZEND_DECLARE_MODULE_GLOBALS(calspan)
@@ -69,6 +71,52 @@ void ReturnFailure(calspan::GapStatus status, zval* return_value) {
     RETVAL_FALSE;
 }
 
+// A PHP zone's offsets as a table (php_zone.h), made once the request has
+// counted kTableAfter dates in the zone: making it costs about as much as that
+// many calls without it. At most kKeptTables zones a request.
+constexpr uint32_t kTableAfter = 64;
+constexpr uint32_t kKeptTables = 64;
+
+struct ZoneTable {
+    const void* transitions;  // the zone data's, to tell another zone at the same address
+    std::uint64_t count;
+    uint32_t uses;
+    calspan::Transitions* table;
+};
+
+void FreeZoneTable(zval* entry) {
+    auto* kept = static_cast<ZoneTable*>(Z_PTR_P(entry));
+    calspan::Transitions::Free(kept->table);
+    efree(kept);
+}
+
+// Gives a named PHP zone its table, made once it has been used enough.
+// ext/date keeps a zone's data for the whole request, so its address names it.
+void UseTable(calspan_php::PhpZone* zone) {
+    const timelib_tzinfo* tz = zone->Named();
+    if (tz == nullptr || tz->bit64.timecnt < 2) return;
+    HashTable* tables = CALSPAN_G(tables);
+    if (tables == nullptr) {
+        ALLOC_HASHTABLE(tables);
+        zend_hash_init(tables, 8, nullptr, FreeZoneTable, 0);
+        CALSPAN_G(tables) = tables;
+    }
+    const auto key = static_cast<zend_ulong>(reinterpret_cast<std::uintptr_t>(tz));
+    auto* kept = static_cast<ZoneTable*>(zend_hash_index_find_ptr(tables, key));
+    if (kept == nullptr || kept->transitions != tz->trans || kept->count != tz->bit64.timecnt) {
+        if (kept == nullptr && zend_hash_num_elements(tables) >= kKeptTables) return;
+        if (kept == nullptr) {
+            kept = static_cast<ZoneTable*>(emalloc(sizeof(ZoneTable)));
+            kept->table = nullptr;
+            zend_hash_index_add_new_ptr(tables, key, kept);
+        }
+        calspan::Transitions::Free(kept->table);
+        *kept = ZoneTable{tz->trans, tz->bit64.timecnt, 0, nullptr};
+    }
+    if (kept->uses < kTableAfter && ++kept->uses == kTableAfter) kept->table = calspan_php::TransitionsOf(tz);
+    zone->Use(kept->table);
+}
+
 // The zones a call may count in, made only when chosen.
 struct CallZones {
     calspan_php::PhpZone php;
@@ -81,6 +129,7 @@ struct CallZones {
 const calspan::Zone* SettingsZone(CallZones* zones) {
     if (CALSPAN_G(use_php_timezone)) {
         if (!calspan_php::DefaultZone(&zones->php)) return nullptr;
+        UseTable(&zones->php);
         return &zones->php;
     }
     zones->process.emplace();
@@ -101,30 +150,16 @@ calspan::GapStatus GapInSettingsZone(zend_long startDate, zend_long endDate, cal
 // call. A request naming more zones than this makes the others at each call.
 constexpr uint32_t kKeptZones = 64;
 
-// A kept zone: its DateTimeZone, and its offsets as a table (null: none).
-struct KeptZone {
-    zval object;
-    calspan::Transitions* table;
-};
-
-void FreeKeptZone(zval* entry) {
-    auto* kept = static_cast<KeptZone*>(Z_PTR_P(entry));
-    zval_ptr_dtor(&kept->object);
-    calspan::Transitions::Free(kept->table);
-    efree(kept);
-}
-
 // The zone of a call's $timezone argument (argument 3) when it is given: a
 // DateTimeZone, or a name that new DateTimeZone() makes into one, kept for the
 // request or, past kKeptZones, in `named`, which the caller releases after
 // the computation. False with the ValueError thrown.
 bool ZoneOfArgument(zend_object* timezone, zend_string* timezoneName, zval* named, calspan_php::PhpZone* zone) {
-    const KeptZone* kept = nullptr;
     if (timezoneName != nullptr) {
-        HashTable* zones = CALSPAN_G(zones);
-        if (zones != nullptr) kept = static_cast<const KeptZone*>(zend_hash_find_ptr(zones, timezoneName));
-        if (kept != nullptr) {
-            timezone = Z_OBJ(kept->object);
+        HashTable* kept = CALSPAN_G(zones);
+        zval* known = kept != nullptr ? zend_hash_find(kept, timezoneName) : nullptr;
+        if (known != nullptr) {
+            timezone = Z_OBJ_P(known);
         } else {
             if (ZSTR_LEN(timezoneName) != strlen(ZSTR_VAL(timezoneName))) {
                 zend_argument_value_error(3, "must not contain any null bytes");
@@ -140,21 +175,14 @@ bool ZoneOfArgument(zend_object* timezone, zend_string* timezoneName, zval* name
                 return false;
             }
             timezone = Z_OBJ_P(named);
-            if (zones == nullptr) {
-                ALLOC_HASHTABLE(zones);
-                zend_hash_init(zones, 8, nullptr, FreeKeptZone, 0);
-                CALSPAN_G(zones) = zones;
+            if (kept == nullptr) {
+                ALLOC_HASHTABLE(kept);
+                zend_hash_init(kept, 8, nullptr, ZVAL_PTR_DTOR, 0);
+                CALSPAN_G(zones) = kept;
             }
-            if (zend_hash_num_elements(zones) < kKeptZones) {
-                auto* entry = static_cast<KeptZone*>(emalloc(sizeof(KeptZone)));
-                ZVAL_COPY_VALUE(&entry->object, named);  // the table holds the object from here
+            if (zend_hash_num_elements(kept) < kKeptZones) {
+                zend_hash_add_new(kept, timezoneName, named);  // the table holds the object from here
                 ZVAL_UNDEF(named);
-                calspan_php::PhpZone made;
-                entry->table = calspan_php::ZoneOfObject(timezone, &made) && made.Named() != nullptr
-                                   ? calspan_php::TransitionsOf(made.Named())
-                                   : nullptr;
-                zend_hash_add_new_ptr(zones, timezoneName, entry);
-                kept = entry;
             }
         }
     }
@@ -162,7 +190,7 @@ bool ZoneOfArgument(zend_object* timezone, zend_string* timezoneName, zval* name
         zend_argument_value_error(3, "must be an initialized DateTimeZone");
         return false;
     }
-    if (kept != nullptr) zone->Use(kept->table);
+    UseTable(zone);
     return true;
 }
 
@@ -260,7 +288,16 @@ struct PeriodName {
     char text[MAX_LENGTH_OF_LONG + 3];
 };
 
-PeriodName NameOf(zend_ulong index, zend_string* key) {
+// Where a period stands in $periods; its name is written only for a message
+// (writing it for every period cost a third of a calService() call).
+struct PeriodKey {
+    zend_ulong index;
+    zend_string* key;
+};
+
+PeriodName NameOf(const PeriodKey& at) {
+    const zend_ulong index = at.index;
+    zend_string* key = at.key;
     PeriodName name{};
     if (key != nullptr) {
         snprintf(name.text, sizeof name.text, "\"%.*s\"", static_cast<int>(std::min<size_t>(ZSTR_LEN(key), 20)), ZSTR_VAL(key));
@@ -281,31 +318,27 @@ const char* ValueName(zval* value) {
 
 // A period's first or last day as days since 1970-01-01: a timestamp's local
 // date in `zone`, a DateTimeInterface's own date. False with the error thrown.
-bool TakeDay(zval* value, const calspan::Zone& zone, const PeriodName& name, const char* which, std::int64_t* day) {
+bool TakeDay(zval* value, const calspan::Zone& zone, const PeriodKey& at, const char* which, std::int64_t* day) {
     ZVAL_DEREF(value);
     if (Z_TYPE_P(value) == IS_LONG) {
-        calspan::CivilDate date{};
-        if (zone.LocalDate(Z_LVAL_P(value), &date)) {
-            *day = calspan::DaysFromCivil(date.year, date.month, date.day);
-            return true;
-        }
-        zend_argument_value_error(1, "period %s has a %s day with no local date", name.text, which);
+        if (zone.LocalDay(Z_LVAL_P(value), day)) return true;
+        zend_argument_value_error(1, "period %s has a %s day with no local date", NameOf(at).text, which);
         return false;
     }
     if (Z_TYPE_P(value) == IS_OBJECT && instanceof_function(Z_OBJCE_P(value), php_date_get_interface_ce())) {
         const php_date_obj* date = php_date_obj_from_obj(Z_OBJ_P(value));
         if (date->time == nullptr) {
-            zend_argument_value_error(1, "period %s has a %s day that is an uninitialized DateTimeInterface", name.text, which);
+            zend_argument_value_error(1, "period %s has a %s day that is an uninitialized DateTimeInterface", NameOf(at).text, which);
             return false;
         }
         if (date->time->y - 1900 < INT_MIN || date->time->y - 1900 > INT_MAX) {  // as a tm holds years
-            zend_argument_value_error(1, "period %s has a %s day with no local date", name.text, which);
+            zend_argument_value_error(1, "period %s has a %s day with no local date", NameOf(at).text, which);
             return false;
         }
         *day = calspan::DaysFromCivil(date->time->y, static_cast<int>(date->time->m), static_cast<int>(date->time->d));
         return true;
     }
-    zend_argument_type_error(1, "period %s must have a %s day of type DateTimeInterface|int, %s given", name.text, which,
+    zend_argument_type_error(1, "period %s must have a %s day of type DateTimeInterface|int, %s given", NameOf(at).text, which,
                              ValueName(value));
     return false;
 }
@@ -318,25 +351,25 @@ bool TakePeriods(HashTable* periods, const calspan::Zone& zone, calspan::Service
     zval* value = nullptr;
     std::size_t count = 0;
     ZEND_HASH_FOREACH_KEY_VAL(periods, index, key, value) {
-        const PeriodName name = NameOf(index, key);
+        const PeriodKey at{index, key};
         ZVAL_DEREF(value);
         if (Z_TYPE_P(value) != IS_ARRAY) {
-            zend_argument_type_error(1, "period %s must be of type array, %s given", name.text, ValueName(value));
+            zend_argument_type_error(1, "period %s must be of type array, %s given", NameOf(at).text, ValueName(value));
             return false;
         }
         HashTable* period = Z_ARRVAL_P(value);
         const uint32_t items = zend_hash_num_elements(period);
         if ((items != 2 && items != 3) || !zend_array_is_list(period)) {
-            zend_argument_value_error(1, "period %s must be a list of two or three items", name.text);
+            zend_argument_value_error(1, "period %s must be a list of two or three items", NameOf(at).text);
             return false;
         }
         calspan::ServicePeriod& p = out[count++];
-        if (!TakeDay(zend_hash_index_find(period, 0), zone, name, "first", &p.first) ||
-            !TakeDay(zend_hash_index_find(period, 1), zone, name, "last", &p.last)) {
+        if (!TakeDay(zend_hash_index_find(period, 0), zone, at, "first", &p.first) ||
+            !TakeDay(zend_hash_index_find(period, 1), zone, at, "last", &p.last)) {
             return false;
         }
         if (p.last < p.first) {
-            zend_argument_value_error(1, "period %s must not end before it starts", name.text);
+            zend_argument_value_error(1, "period %s must not end before it starts", NameOf(at).text);
             return false;
         }
         double share = 1;
@@ -348,12 +381,12 @@ bool TakePeriods(HashTable* periods, const calspan::Zone& zone, calspan::Service
             } else if (Z_TYPE_P(given) == IS_DOUBLE) {
                 share = Z_DVAL_P(given);
             } else {
-                zend_argument_type_error(1, "period %s must have a share of type int|float, %s given", name.text,
+                zend_argument_type_error(1, "period %s must have a share of type int|float, %s given", NameOf(at).text,
                                          ValueName(given));
                 return false;
             }
             if (!(share > 0 && share <= 1)) {  // NaN too
-                zend_argument_value_error(1, "period %s must have a share greater than 0 and at most 1", name.text);
+                zend_argument_value_error(1, "period %s must have a share greater than 0 and at most 1", NameOf(at).text);
                 return false;
             }
         }
@@ -447,6 +480,7 @@ static PHP_GINIT_FUNCTION(calspan) {
     calspan_globals->use_php_timezone = false;
     calspan_globals->utf8_warnings = false;
     calspan_globals->zones = nullptr;
+    calspan_globals->tables = nullptr;
 }
 
 // opcache keys its file cache by the system id alone: a script compiled while
@@ -491,10 +525,12 @@ static PHP_RINIT_FUNCTION(calSpan) {
 }
 
 static PHP_RSHUTDOWN_FUNCTION(calSpan) {
-    if (CALSPAN_G(zones) != nullptr) {
-        zend_hash_destroy(CALSPAN_G(zones));
-        FREE_HASHTABLE(CALSPAN_G(zones));
-        CALSPAN_G(zones) = nullptr;
+    for (HashTable** kept : {&CALSPAN_G(zones), &CALSPAN_G(tables)}) {
+        if (*kept != nullptr) {
+            zend_hash_destroy(*kept);
+            FREE_HASHTABLE(*kept);
+            *kept = nullptr;
+        }
     }
     return SUCCESS;
 }

@@ -90,6 +90,23 @@ bool DateOfLocalSeconds(std::int64_t localSeconds, CivilDate* date) noexcept {
     return true;
 }
 
+bool DayOfLocalSeconds(std::int64_t localSeconds, std::int64_t* day) noexcept {
+    // The first and the last second whose year a tm holds.
+    constexpr std::int64_t kFirst = -67768040609740800;
+    constexpr std::int64_t kLast = 67768036191676799;
+    if (localSeconds < kFirst || localSeconds > kLast) return false;
+    constexpr std::int64_t kSecondsPerDay = 86400;
+    *day = localSeconds >= 0 ? localSeconds / kSecondsPerDay : -1 - (-1 - localSeconds) / kSecondsPerDay;
+    return true;
+}
+
+bool Zone::LocalDay(std::int64_t timestamp, std::int64_t* day) const noexcept {
+    CivilDate date{};
+    if (!LocalDate(timestamp, &date)) return false;
+    *day = DaysFromCivil(date.year, date.month, date.day);
+    return true;
+}
+
 GapStatus ComputeGap(const Zone& zone, std::int64_t startDate, std::int64_t endDate, GapYmd* gap) noexcept {
     if (endDate < startDate) return GapStatus::EndBeforeStart;
     CivilDate startLocal{};

@@ -45,12 +45,18 @@ void CivilFromDays(std::int64_t days, std::int64_t* year, int* month, int* day) 
 // breaks down (a year 1900 + int), as for localtime_r().
 bool DateOfLocalSeconds(std::int64_t localSeconds, CivilDate* date) noexcept;
 
+// The same as days since 1970-01-01, without the date.
+bool DayOfLocalSeconds(std::int64_t localSeconds, std::int64_t* day) noexcept;
+
 // Where local dates come from: the process's zone (process_zone.h) or a zone of
 // PHP's (php_zone.h). One is made for a call and lives no longer.
 class Zone {
 public:
     // The local date of a timestamp; false when it has none (see DateOfLocalSeconds).
     virtual bool LocalDate(std::int64_t timestamp, CivilDate* date) const noexcept = 0;
+    // The same as days since 1970-01-01 (calService() counts days): the date's
+    // day count, or straight from the local clock where the zone has one.
+    virtual bool LocalDay(std::int64_t timestamp, std::int64_t* day) const noexcept;
 
 protected:
     ~Zone() = default;

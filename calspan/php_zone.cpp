@@ -29,6 +29,9 @@ const LocalTimeType* Types(const timelib_tzinfo* tz) noexcept {
 
 constexpr std::int64_t kSecondsPerDay = 86400;
 
+// The years of a zone's rule a table holds after its last transition.
+constexpr int kTableRuleYears = 100;
+
 // Days from `newYear` (January 1st of `year`, in days since 1970-01-01) to the day
 // of a POSIX TZ rule (Jn, n or Mm.w.d). Years here are those whose dates fit a
 // tm, so plain ints do.
@@ -159,14 +162,7 @@ bool DefaultZone(PhpZone* zone) noexcept {
     return true;
 }
 
-bool PhpZone::LocalDate(std::int64_t timestamp, calspan::CivilDate* date) const noexcept {
-    std::int64_t offset = fixedOffset_;
-    if (table_ != nullptr && timestamp >= table_->First() && timestamp < table_->Last()) {
-        offset = table_->Between(timestamp);
-    } else if (named_ != nullptr) {
-        const LocalTimeType* type = TypeAt(named_, timestamp);
-        offset = type != nullptr ? type->offset : 0;
-    }
+bool PhpZone::LocalSeconds(std::int64_t timestamp, std::int64_t* local) const noexcept {
     // Offsets are within a day or so; a timestamp that close to the limits has no
     // date anyway.
     constexpr std::int64_t kMargin = std::int64_t{1} << 32;
@@ -174,15 +170,32 @@ bool PhpZone::LocalDate(std::int64_t timestamp, calspan::CivilDate* date) const 
         timestamp < std::numeric_limits<std::int64_t>::min() + kMargin) {
         return false;
     }
-    return calspan::DateOfLocalSeconds(timestamp + offset, date);
+    std::int64_t offset = fixedOffset_;
+    if (table_ != nullptr && timestamp >= table_->First() && timestamp < table_->Last()) {
+        offset = table_->Between(timestamp);
+    } else if (named_ != nullptr) {
+        const LocalTimeType* type = TypeAt(named_, timestamp);
+        offset = type != nullptr ? type->offset : 0;
+    }
+    *local = timestamp + offset;
+    return true;
+}
+
+bool PhpZone::LocalDate(std::int64_t timestamp, calspan::CivilDate* date) const noexcept {
+    std::int64_t local = 0;
+    return LocalSeconds(timestamp, &local) && calspan::DateOfLocalSeconds(local, date);
+}
+
+bool PhpZone::LocalDay(std::int64_t timestamp, std::int64_t* day) const noexcept {
+    std::int64_t local = 0;
+    return LocalSeconds(timestamp, &local) && calspan::DayOfLocalSeconds(local, day);
 }
 
 calspan::Transitions* TransitionsOf(const timelib_tzinfo* tz) noexcept {
     const std::uint64_t count = tz->bit64.timecnt;
     if (count == 0 || count > (std::uint64_t{1} << 20) || tz->trans == nullptr) return nullptr;
     const bool rule = tz->posix_info != nullptr && tz->posix_info->dst_end != nullptr;
-    constexpr int kRuleYears = 200;
-    const std::size_t capacity = count + (rule ? 2 * (kRuleYears + 1) : 0);
+    const std::size_t capacity = count + (rule ? 2 * (kTableRuleYears + 1) : 0);
     auto* times = static_cast<std::int64_t*>(std::malloc(capacity * sizeof(std::int64_t)));
     auto* offsets = static_cast<std::int32_t*>(std::malloc(capacity * sizeof(std::int32_t)));
     calspan::Transitions* table = nullptr;
@@ -193,25 +206,30 @@ calspan::Transitions* TransitionsOf(const timelib_tzinfo* tz) noexcept {
         offsets[n] = Types(tz)[tz->trans_idx[n]].offset;
     }
     if (valid && rule) {
-        // From the last transition on, the rule's offsets: PosixType() at each of
-        // its transitions, checked to hold until the next.
+        // From the last transition on, the rule's offsets: PosixType() there, then
+        // at each of the rule's transitions the type it starts, which is what
+        // PosixType() finds while the transitions keep their order (the table
+        // refuses them out of order). The first few and the last are checked.
         const std::int64_t last = times[n - 1];
         const LocalTimeType* type = PosixType(tz, last);
         calspan::CivilDate utc{};
         valid = type != nullptr && calspan::DateOfLocalSeconds(last, &utc) && utc.year < 1000000;
         if (valid) offsets[n - 1] = type->offset;
-        for (int year = static_cast<int>(utc.year); valid && year <= utc.year + kRuleYears; ++year) {
+        const std::size_t firstRule = n;
+        for (int year = static_cast<int>(utc.year); valid && year <= utc.year + kTableRuleYears; ++year) {
             const YearTransitions each = TransitionsOf(*tz->posix_info, year);
-            for (int k = 0; k < 2 && valid; ++k) {
+            for (int k = 0; k < 2; ++k) {
                 if (each.time[k] <= times[n - 1]) continue;
-                const LocalTimeType* before = PosixType(tz, each.time[k] - 1);
-                const LocalTimeType* from = PosixType(tz, each.time[k]);
-                valid = before != nullptr && from != nullptr && before->offset == offsets[n - 1] &&
-                        from->offset == Types(tz)[each.type[k]].offset;
                 times[n] = each.time[k];
                 offsets[n] = Types(tz)[each.type[k]].offset;
                 ++n;
             }
+        }
+        for (std::size_t i = firstRule; valid && i < n; ++i) {
+            if (i >= firstRule + 4 && i + 2 < n) i = n - 2;
+            const LocalTimeType* before = PosixType(tz, times[i] - 1);
+            const LocalTimeType* from = PosixType(tz, times[i]);
+            valid = before != nullptr && from != nullptr && before->offset == offsets[i - 1] && from->offset == offsets[i];
         }
     }
     if (valid && n >= 2) table = calspan::Transitions::Make(times, offsets, n);

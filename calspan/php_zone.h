@@ -23,20 +23,24 @@ public:
     PhpZone() noexcept = default;
     PhpZone(const timelib_tzinfo* named, std::int64_t fixedOffset) noexcept : named_(named), fixedOffset_(fixedOffset) {}
     bool LocalDate(std::int64_t timestamp, calspan::CivilDate* date) const noexcept override;
+    bool LocalDay(std::int64_t timestamp, std::int64_t* day) const noexcept override;
     // Offsets looked up in a table made from this zone's data (TransitionsOf()).
     void Use(const calspan::Transitions* table) noexcept { table_ = table; }
     const timelib_tzinfo* Named() const noexcept { return named_; }
 
 private:
+    // The local clock's seconds at a timestamp; false where it has no date.
+    bool LocalSeconds(std::int64_t timestamp, std::int64_t* local) const noexcept;
+
     const timelib_tzinfo* named_ = nullptr;
     std::int64_t fixedOffset_ = 0;
     const calspan::Transitions* table_ = nullptr;
 };
 
-// A named zone's offsets as a table, for a zone a request names again and again:
-// its transitions, then those its rule gives for the next 200 years, each with
-// the offset ext/date gives from it on. Null when the zone has none, or the
-// rule's transitions are not the ones PhpZone would find without the table.
+// A named zone's offsets as a table, for a zone a request counts in again and
+// again: its transitions, then those its rule gives for the next 100 years,
+// each with the offset ext/date gives from it on. Null when the zone has none,
+// or the rule's transitions are not the ones PhpZone finds without the table.
 calspan::Transitions* TransitionsOf(const timelib_tzinfo* tz) noexcept;
 
 // The zone of a DateTimeZone object; false when the object holds none (a

@@ -631,20 +631,30 @@ ProcessZone::ProcessZone() noexcept {
     if (file_ == nullptr) LoadCLibraryZone();
 }
 
-bool ProcessZone::LocalDate(std::int64_t timestamp, CivilDate* date) const noexcept {
-    if (file_ != nullptr) {
-        // Offsets are within a day or so; a timestamp that close to the limits has
-        // no date anyway.
-        constexpr std::int64_t kMargin = std::int64_t{1} << 32;
-        if (timestamp > std::numeric_limits<std::int64_t>::max() - kMargin ||
-            timestamp < std::numeric_limits<std::int64_t>::min() + kMargin) {
-            return false;
-        }
-        std::int32_t offset = 0;
-        if (OffsetAt(*file_, timestamp, &offset)) return DateOfLocalSeconds(timestamp + offset, date);
-        LoadCLibraryZone();
+bool ProcessZone::FileOffset(std::int64_t timestamp, std::int32_t* offset) const noexcept {
+    if (file_ == nullptr) return false;
+    // Offsets are within a day or so; a timestamp that close to the limits has no
+    // date anyway (and goes to the C library, which says so).
+    constexpr std::int64_t kMargin = std::int64_t{1} << 32;
+    if (timestamp > std::numeric_limits<std::int64_t>::max() - kMargin ||
+        timestamp < std::numeric_limits<std::int64_t>::min() + kMargin) {
+        return false;
     }
+    if (OffsetAt(*file_, timestamp, offset)) return true;
+    LoadCLibraryZone();  // an instant the C library computes its own way
+    return false;
+}
+
+bool ProcessZone::LocalDate(std::int64_t timestamp, CivilDate* date) const noexcept {
+    std::int32_t offset = 0;
+    if (FileOffset(timestamp, &offset)) return DateOfLocalSeconds(timestamp + offset, date);
     return CLibraryLocalDate(timestamp, date);
+}
+
+bool ProcessZone::LocalDay(std::int64_t timestamp, std::int64_t* day) const noexcept {
+    std::int32_t offset = 0;
+    if (FileOffset(timestamp, &offset)) return DayOfLocalSeconds(timestamp + offset, day);
+    return Zone::LocalDay(timestamp, day);
 }
 
 void StartRequest() noexcept {

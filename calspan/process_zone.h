@@ -46,10 +46,14 @@ class ProcessZone final : public Zone {
 public:
     ProcessZone() noexcept;
     bool LocalDate(std::int64_t timestamp, CivilDate* date) const noexcept override;
+    bool LocalDay(std::int64_t timestamp, std::int64_t* day) const noexcept override;
     // Whether the module answers from a zone file it read, rather than the C library.
     bool ReadsZoneFile() const noexcept { return file_ != nullptr; }
 
 private:
+    // The offset at a timestamp from the zone file; false for the C library's.
+    bool FileOffset(std::int64_t timestamp, std::int32_t* offset) const noexcept;
+
     const ZoneFile* file_ = nullptr;
 };
 

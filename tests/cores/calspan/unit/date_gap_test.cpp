@@ -91,6 +91,16 @@ TEST(Civil, YearsBeyondTheFieldHaveNoDate) {
     EXPECT_TRUE(calspan::DateOfLocalSeconds(-67768040609740800LL, &date));
     EXPECT_EQ(date.year - 1900, std::numeric_limits<int>::min());
     EXPECT_FALSE(calspan::DateOfLocalSeconds(-67768040609740801LL, &date));
+    // The day count has the same bounds, and agrees with the date inside them.
+    for (std::int64_t seconds : {-67768040609740801LL, -67768040609740800LL, -86401LL, -86400LL, -1LL, 0LL, 86399LL,
+                                 67768036191676799LL, 67768036191676800LL}) {
+        std::int64_t day = 0;
+        const bool known = calspan::DateOfLocalSeconds(seconds, &date);
+        ASSERT_EQ(calspan::DayOfLocalSeconds(seconds, &day), known) << seconds;
+        if (known) {
+            EXPECT_EQ(day, calspan::DaysFromCivil(date.year, date.month, date.day)) << seconds;
+        }
+    }
 }
 
 // The breakdown in fixed POSIX-form zones, which the C libraries of both

@@ -312,6 +312,9 @@ TEST(ProcessZoneSource, TheFormsOfTz) {
             tzset();
             ASSERT_NE(localtime_r(&tt, &want), nullptr);
             ASSERT_EQ(date.day, want.tm_mday) << t;
+            std::int64_t day = 0;
+            ASSERT_TRUE(zone.LocalDay(t, &day));
+            ASSERT_EQ(day, calspan::DaysFromCivil(date.year, date.month, date.day)) << t;
         }
     }
 }
