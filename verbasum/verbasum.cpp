@@ -20,6 +20,10 @@ extern "C" {
 
 #include "amount_words.h"
 
+#include <cstddef>
+#include <cstring>
+#include <string_view>
+
 namespace {
 
 using verbasum::Encoding;
@@ -111,69 +115,63 @@ bool TakeAmount(zval* arg, uint32_t argNum, zval* amount, bool frameless, const 
     return false;
 }
 
-// The options of verbaSum(), verbaNumber() and verbaOrdinal(): a null option
-// keeps the default the caller set; any other value not one of the option's
-// is a ValueError naming its parameter (false).
-VERBASUM_INLINE bool TakeCase(zend_string* name, uint32_t argNum, bool accusative, verbasum::GrammaticalCase* out) {
-    if (name == nullptr || zend_string_equals_literal(name, "nominative")) {
-        if (name != nullptr) *out = verbasum::GrammaticalCase::Nominative;
-    } else if (zend_string_equals_literal(name, "genitive")) {
-        *out = verbasum::GrammaticalCase::Genitive;
-    } else if (accusative && zend_string_equals_literal(name, "accusative")) {
-        *out = verbasum::GrammaticalCase::Accusative;
-    } else {
-        zend_argument_value_error(argNum, accusative ? "must be \"nominative\", \"genitive\" or \"accusative\""
-                                                     : "must be \"nominative\" or \"genitive\"");
-        return false;
-    }
-    return true;
-}
+// The string options of every function: each value's name as the
+// documentation spells it, the default first, and whether it is also taken in
+// other letter case (the encodings' names are).
+template <typename T>
+struct OptionValue {
+    std::string_view name;
+    T value;
+    bool anyCase;
+};
 
-VERBASUM_INLINE bool TakeLetters(zend_string* name, uint32_t argNum, verbasum::Letters* out) {
+template <typename T, std::size_t N>
+struct Option {
+    OptionValue<T> values[N];
+    const char* mustBe;  // the ValueError's words
+};
+
+using verbasum::GrammaticalCase;
+using verbasum::Letters;
+
+constexpr Option<GrammaticalCase, 3> kCases{{{"nominative", GrammaticalCase::Nominative, false},
+                                             {"genitive", GrammaticalCase::Genitive, false},
+                                             {"accusative", GrammaticalCase::Accusative, false}},
+                                            "must be \"nominative\", \"genitive\" or \"accusative\""};
+// verbaSum()'s amounts have no accusative of their own.
+constexpr Option<GrammaticalCase, 2> kAmountCases{{{"nominative", GrammaticalCase::Nominative, false},
+                                                   {"genitive", GrammaticalCase::Genitive, false}},
+                                                  "must be \"nominative\" or \"genitive\""};
+constexpr Option<Letters, 3> kLetters{
+    {{"upper", Letters::Upper, false}, {"lower", Letters::Lower, false}, {"sentence", Letters::Sentence, false}},
+    "must be \"upper\", \"lower\" or \"sentence\""};
+constexpr Option<Encoding, 3> kEncodings{
+    {{"UTF-8", Encoding::Utf8, true}, {"Windows-1253", Encoding::Cp1253, true}, {"CP1253", Encoding::Cp1253, true}},
+    "must be \"UTF-8\" or \"Windows-1253\""};
+constexpr Option<verbasum::Gender, 3> kGenders{
+    {{"masculine", verbasum::kMasculine, false}, {"feminine", verbasum::kFeminine, false}, {"neuter", verbasum::kNeuter, false}},
+    "must be \"masculine\", \"feminine\" or \"neuter\""};
+
+// One option (argument argNum): a null keeps the default the caller set; a name
+// as spelled is compared byte for byte, then, where its value allows, in any
+// letter case; anything else is a ValueError naming the parameter (false).
+template <typename T, std::size_t N>
+VERBASUM_INLINE bool TakeOption(zend_string* name, uint32_t argNum, const Option<T, N>& option, T* out) {
     if (name == nullptr) return true;
-    if (zend_string_equals_literal(name, "upper")) {
-        *out = verbasum::Letters::Upper;
-    } else if (zend_string_equals_literal(name, "lower")) {
-        *out = verbasum::Letters::Lower;
-    } else if (zend_string_equals_literal(name, "sentence")) {
-        *out = verbasum::Letters::Sentence;
-    } else {
-        zend_argument_value_error(argNum, "must be \"upper\", \"lower\" or \"sentence\"");
-        return false;
+    for (const OptionValue<T>& v : option.values) {
+        if (ZSTR_LEN(name) == v.name.size() && std::memcmp(ZSTR_VAL(name), v.name.data(), v.name.size()) == 0) {
+            *out = v.value;
+            return true;
+        }
     }
-    return true;
-}
-
-// The names as the documentation spells them are compared first, byte for
-// byte; a name in other letter case is then compared without case.
-VERBASUM_INLINE bool TakeEncoding(zend_string* name, uint32_t argNum, Encoding* out) {
-    if (name == nullptr || zend_string_equals_literal(name, "UTF-8")) {
-        if (name != nullptr) *out = Encoding::Utf8;
-    } else if (zend_string_equals_literal(name, "Windows-1253") || zend_string_equals_literal_ci(name, "Windows-1253") ||
-               zend_string_equals_literal_ci(name, "CP1253")) {
-        *out = Encoding::Cp1253;
-    } else if (zend_string_equals_literal_ci(name, "UTF-8")) {
-        *out = Encoding::Utf8;
-    } else {
-        zend_argument_value_error(argNum, "must be \"UTF-8\" or \"Windows-1253\"");
-        return false;
+    for (const OptionValue<T>& v : option.values) {
+        if (v.anyCase && zend_binary_strcasecmp(ZSTR_VAL(name), ZSTR_LEN(name), v.name.data(), v.name.size()) == 0) {
+            *out = v.value;
+            return true;
+        }
     }
-    return true;
-}
-
-bool TakeGender(zend_string* name, uint32_t argNum, verbasum::Gender* out) {
-    if (name == nullptr) return true;
-    if (zend_string_equals_literal(name, "masculine")) {
-        *out = verbasum::kMasculine;
-    } else if (zend_string_equals_literal(name, "feminine")) {
-        *out = verbasum::kFeminine;
-    } else if (zend_string_equals_literal(name, "neuter")) {
-        *out = verbasum::kNeuter;
-    } else {
-        zend_argument_value_error(argNum, "must be \"masculine\", \"feminine\" or \"neuter\"");
-        return false;
-    }
-    return true;
+    zend_argument_value_error(argNum, "%s", option.mustBe);
+    return false;
 }
 
 // Whether the number (argument 1) was read; else the ValueError that names it,
@@ -230,8 +228,8 @@ void ReturnNumberWords(zval* return_value, bool ordinal, zend_string* numberText
     auto grammaticalCase = verbasum::GrammaticalCase::Nominative;
     auto letters = verbasum::Letters::Lower;
     auto encoding = Encoding::Utf8;
-    if (!TakeGender(genderName, 2, &gender) || !TakeCase(caseName, 3, true, &grammaticalCase) ||
-        !TakeLetters(lettersName, 4, &letters) || !TakeEncoding(encodingName, 5, &encoding)) {
+    if (!TakeOption(genderName, 2, kGenders, &gender) || !TakeOption(caseName, 3, kCases, &grammaticalCase) ||
+        !TakeOption(lettersName, 4, kLetters, &letters) || !TakeOption(encodingName, 5, kEncodings, &encoding)) {
         RETURN_THROWS();
     }
     char text[verbasum::kSpellBufferSize];
@@ -287,8 +285,9 @@ void ReturnDecimalWords(zval* return_value, const zval* number, bool percent, ze
     auto grammaticalCase = verbasum::GrammaticalCase::Nominative;
     auto letters = verbasum::Letters::Lower;
     auto encoding = Encoding::Utf8;
-    if ((!percent && !TakeGender(genderName, 2, &gender)) || !TakeCase(caseName, first, true, &grammaticalCase) ||
-        !TakeLetters(lettersName, first + 1, &letters) || !TakeEncoding(encodingName, first + 2, &encoding)) {
+    if ((!percent && !TakeOption(genderName, 2, kGenders, &gender)) ||
+        !TakeOption(caseName, first, kCases, &grammaticalCase) || !TakeOption(lettersName, first + 1, kLetters, &letters) ||
+        !TakeOption(encodingName, first + 2, kEncodings, &encoding)) {
         RETURN_THROWS();
     }
     char text[verbasum::kDecimalBufferSize];
@@ -341,8 +340,8 @@ void ReturnSpelled(zval* return_value, zval* amount, zend_string* caseName, zend
     auto grammaticalCase = verbasum::GrammaticalCase::Nominative;
     auto letters = verbasum::Letters::Upper;
     auto encoding = Encoding::Utf8;
-    if (!TakeCase(caseName, 2, false, &grammaticalCase) || !TakeLetters(lettersName, 3, &letters) ||
-        !TakeEncoding(encodingName, 6, &encoding)) {
+    if (!TakeOption(caseName, 2, kAmountCases, &grammaticalCase) || !TakeOption(lettersName, 3, kLetters, &letters) ||
+        !TakeOption(encodingName, 6, kEncodings, &encoding)) {
         RETURN_THROWS();
     }
 
