@@ -67,9 +67,11 @@ stage_zts() {
 
 stage_sanitizers() {
   bash "$root/scripts/setup.sh" build test hardening || return 1
+  # UBSan's vptr check needs type information, which the cores are built
+  # without (-fno-rtti: nothing in them asks a type at run time).
   CC=clang CXX=clang++ cmake_build "$root/build-sanitizers" \
     -DGREEK_PHP_TESTS=OFF -DGREEK_BUILD_TESTS=ON -DGREEK_FUZZ=ON \
-    "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all" || return 1
+    "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize=vptr -fno-sanitize-recover=all" || return 1
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 run_ctest "$root/build-sanitizers" || return 1
   local log
   for log in "$root"/build-sanitizers/fuzz/*/fuzz.log; do
