@@ -73,7 +73,10 @@ void ReturnFailure(calspan::GapStatus status, zval* return_value) {
 
 // A PHP zone's offsets as a table (php_zone.h), made once the request has
 // counted kTableAfter dates in the zone: making it costs about as much as that
-// many calls without it. At most kKeptTables zones a request.
+// many calls without it. At most kKeptTables zones a request. With the table,
+// calGap() with a DateTimeZone on dates after 2038 takes 1.19 times calGap_Y's
+// time, 2.10 times without (bench.php, PHP 8.2), where ext/date's rule is
+// worked out at every call.
 constexpr uint32_t kTableAfter = 64;
 constexpr uint32_t kKeptTables = 64;
 
@@ -147,7 +150,9 @@ calspan::GapStatus GapInSettingsZone(zend_long startDate, zend_long endDate, cal
 
 // The zones made from names are kept for the request: making one (an object,
 // its constructor, the name looked up) costs as much as the rest of a calGap()
-// call. A request naming more zones than this makes the others at each call.
+// call (bench.php, PHP 8.2: calGap() with a zone name 304 ns made at each call,
+// 133 to 150 ns kept). A request naming more zones than this makes the others
+// at each call.
 constexpr uint32_t kKeptZones = 64;
 
 // The zone of a call's $timezone argument (argument 3) when it is given: a
@@ -289,7 +294,8 @@ struct PeriodName {
 };
 
 // Where a period stands in $periods; its name is written only for a message
-// (writing it for every period cost a third of a calService() call).
+// (writing it for every period cost a third of a calService() call of ten
+// periods: 18,866 instructions against 12,362, callgrind).
 struct PeriodKey {
     zend_ulong index;
     zend_string* key;

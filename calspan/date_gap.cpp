@@ -41,9 +41,10 @@ constexpr std::int64_t kDaysPerEra = 146097;
 void CivilFromDays(std::int64_t days, std::int64_t* year, int* month, int* day) noexcept {
     days += 719468;  // from 0000-03-01
     // Moved by whole eras to count from zero, the same steps run on unsigned
-    // numbers, whose divisions by constants compile to a multiplication each: the
-    // cost of a local date halves. The range is some 3 billion years either way,
-    // more than any date with a year (an int from 1900) needs.
+    // numbers, whose divisions by constants compile to a multiplication each
+    // without the corrections for a sign: 75 instructions a date against 93
+    // (callgrind), 3.4% of a calGap_Y call. The range is some 3 billion years
+    // either way, more than any date with a year (an int from 1900) needs.
     constexpr std::int64_t kShiftEras = std::int64_t{1} << 23;
     constexpr std::int64_t kShift = kShiftEras * kDaysPerEra;
     std::int64_t era = 0;
@@ -76,10 +77,8 @@ std::int64_t DaysFromCivil(std::int64_t year, int month, int day) noexcept {
 
 bool DateOfLocalSeconds(std::int64_t localSeconds, CivilDate* date) noexcept {
     constexpr std::int64_t kSecondsPerDay = 86400;
-    // Days rounded down; a count from zero divides as an unsigned number, cheaper.
-    const std::int64_t days = localSeconds >= 0
-                                  ? static_cast<std::int64_t>(static_cast<std::uint64_t>(localSeconds) / kSecondsPerDay)
-                                  : -1 - (-1 - localSeconds) / kSecondsPerDay;
+    std::int64_t days = localSeconds / kSecondsPerDay;
+    if (localSeconds % kSecondsPerDay < 0) --days;  // rounded down
     CivilDate d{};
     CivilFromDays(days, &d.year, &d.month, &d.day);
     const std::int64_t yearsSince1900 = d.year - 1900;
@@ -96,7 +95,8 @@ bool DayOfLocalSeconds(std::int64_t localSeconds, std::int64_t* day) noexcept {
     constexpr std::int64_t kLast = 67768036191676799;
     if (localSeconds < kFirst || localSeconds > kLast) return false;
     constexpr std::int64_t kSecondsPerDay = 86400;
-    *day = localSeconds >= 0 ? localSeconds / kSecondsPerDay : -1 - (-1 - localSeconds) / kSecondsPerDay;
+    *day = localSeconds / kSecondsPerDay;
+    if (localSeconds % kSecondsPerDay < 0) --*day;  // rounded down
     return true;
 }
 
