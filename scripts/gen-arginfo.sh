@@ -2,8 +2,10 @@
 # Regenerates the committed arginfo headers from the modules' stubs with PHP's
 # gen_stub.php, or with --check verifies that they are current. Regenerate with
 # the oldest PHP supported (8.2): its header serves every later PHP too. 8.2's
-# gen_stub.php writes no frameless rows (PHP 8.4's), so verbasum.cpp writes the
-# 8.4+ function table, which names verbaSum's frameless forms, by hand.
+# gen_stub.php writes no frameless rows; PHP 8.4's writes them as C, which C++
+# rejects (a function's address as a void*), so verbasum.cpp writes the 8.4+
+# function table, which names verbaSum's frameless forms, by hand (the reason
+# stands there too).
 #   gen-arginfo.sh [--check] [php] [gen_stub.php]
 # gen_stub.php needs PHP-Parser (the version it names) to regenerate; Debian's
 # php-parser package provides it, linked where gen_stub.php would download it.
