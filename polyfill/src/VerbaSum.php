@@ -10,12 +10,12 @@
 namespace GreekPhpModules\Polyfill;
 
 /**
- * @phpstan-type CaseWords array{units: array{list<string>, list<string>, list<string>}, tens: list<string>,
- *     hundreds: array{list<string>, list<string>, list<string>}, hundred: string, hundredPrefix: string,
- *     thousand: array{string, string, string}, thousands: string, million: array{string, string}, euro: string,
+ * @phpstan-type GenderWords array{units: list<string>, hundreds: list<string>, thousand: string}
+ * @phpstan-type CaseWords array{genders: array{GenderWords, GenderWords, GenderWords}, tens: list<string>,
+ *     hundred: string, hundredPrefix: string, thousands: string, million: array{string, string}, euro: string,
  *     oneCent: string, cents: string, zero: string, conjunction: string, minus: string}
  * @phpstan-type Words array{rests: array<int, array<int, string>>, hundreds: array<int, array<int, array<int, string>>>,
- *     thousand: list<string>, thousands: string, zero: string, minus: string, euro: string, oneCent: string,
+ *     thousand: array<int, string>, thousands: string, zero: string, minus: string, euro: string, oneCent: string,
  *     cents: string, conjunction: string, millions: array<int, array{string, string}>, point: string, percent: string}
  * @phpstan-type Groups list<array{int, int}>
  */
@@ -26,67 +26,68 @@ final class VerbaSum
     private const MAX_GROUP = 14;
 
     // Twin: the verbaSum extension's vocabulary in its greek_words.h (kNominative,
-    // kGenitive, kMillionMultipliers): the same words, in the same places.
+    // kGenitive, kAccusative, kMillionMultipliers): the same words in the same
+    // places, the genders in the same order (masculine, feminine, neuter), the
+    // words the genders or cases share written once.
+    private const MASCULINE = 0;
+    private const FEMININE = 1;
+    private const NEUTER = 2;
+    // 5 to 12 and 15 to 19, alike in every gender and case.
+    private const SHARED_UNITS = ['πέντε', 'έξι', 'επτά', 'οκτώ', 'εννέα', 'δέκα', 'έντεκα', 'δώδεκα'];
+    private const SHARED_TEENS = ['δεκαπέντε', 'δεκαέξι', 'δεκαεπτά', 'δεκαοκτώ', 'δεκαεννέα'];
+    private const TENS = ['', '', 'είκοσι', 'τριάντα', 'σαράντα', 'πενήντα', 'εξήντα', 'εβδομήντα', 'ογδόντα', 'ενενήντα'];
     private const NOMINATIVE = [
-        'units' => [
-            ['', 'ένα', 'δύο', 'τρία', 'τέσσερα', 'πέντε', 'έξι', 'επτά', 'οκτώ', 'εννέα', 'δέκα', 'έντεκα', 'δώδεκα',
-                'δεκατρία', 'δεκατέσσερα', 'δεκαπέντε', 'δεκαέξι', 'δεκαεπτά', 'δεκαοκτώ', 'δεκαεννέα'],
-            ['', 'μία', 'δύο', 'τρεις', 'τέσσερις', 'πέντε', 'έξι', 'επτά', 'οκτώ', 'εννέα', 'δέκα', 'έντεκα', 'δώδεκα',
-                'δεκατρείς', 'δεκατέσσερις', 'δεκαπέντε', 'δεκαέξι', 'δεκαεπτά', 'δεκαοκτώ', 'δεκαεννέα'],
-            ['', 'ένας', 'δύο', 'τρεις', 'τέσσερις', 'πέντε', 'έξι', 'επτά', 'οκτώ', 'εννέα', 'δέκα', 'έντεκα', 'δώδεκα',
-                'δεκατρείς', 'δεκατέσσερις', 'δεκαπέντε', 'δεκαέξι', 'δεκαεπτά', 'δεκαοκτώ', 'δεκαεννέα'],
+        'genders' => [
+            ['units' => ['', 'ένας', 'δύο', 'τρεις', 'τέσσερις', ...self::SHARED_UNITS, 'δεκατρείς', 'δεκατέσσερις', ...self::SHARED_TEENS],
+                'hundreds' => ['', '', 'διακόσιοι', 'τριακόσιοι', 'τετρακόσιοι', 'πεντακόσιοι', 'εξακόσιοι', 'επτακόσιοι',
+                    'οκτακόσιοι', 'εννιακόσιοι'],
+                'thousand' => 'χίλιοι'],
+            ['units' => ['', 'μία', 'δύο', 'τρεις', 'τέσσερις', ...self::SHARED_UNITS, 'δεκατρείς', 'δεκατέσσερις', ...self::SHARED_TEENS],
+                'hundreds' => ['', '', 'διακόσιες', 'τριακόσιες', 'τετρακόσιες', 'πεντακόσιες', 'εξακόσιες', 'επτακόσιες',
+                    'οκτακόσιες', 'εννιακόσιες'],
+                'thousand' => 'χίλιες'],
+            ['units' => ['', 'ένα', 'δύο', 'τρία', 'τέσσερα', ...self::SHARED_UNITS, 'δεκατρία', 'δεκατέσσερα', ...self::SHARED_TEENS],
+                'hundreds' => ['', '', 'διακόσια', 'τριακόσια', 'τετρακόσια', 'πεντακόσια', 'εξακόσια', 'επτακόσια',
+                    'οκτακόσια', 'εννιακόσια'],
+                'thousand' => 'χίλια'],
         ],
-        'tens' => ['', '', 'είκοσι', 'τριάντα', 'σαράντα', 'πενήντα', 'εξήντα', 'εβδομήντα', 'ογδόντα', 'ενενήντα'],
-        'hundreds' => [
-            ['', '', 'διακόσια', 'τριακόσια', 'τετρακόσια', 'πεντακόσια', 'εξακόσια', 'επτακόσια', 'οκτακόσια', 'εννιακόσια'],
-            ['', '', 'διακόσιες', 'τριακόσιες', 'τετρακόσιες', 'πεντακόσιες', 'εξακόσιες', 'επτακόσιες', 'οκτακόσιες',
-                'εννιακόσιες'],
-            ['', '', 'διακόσιοι', 'τριακόσιοι', 'τετρακόσιοι', 'πεντακόσιοι', 'εξακόσιοι', 'επτακόσιοι', 'οκτακόσιοι',
-                'εννιακόσιοι'],
-        ],
-        'hundred' => 'εκατό', 'hundredPrefix' => 'εκατόν', 'thousand' => ['χίλια', 'χίλιες', 'χίλιοι'], 'thousands' => 'χιλιάδες',
-        'million' => ['εκατομμύριο', 'εκατομμύρια'],
+        'tens' => self::TENS,
+        'hundred' => 'εκατό', 'hundredPrefix' => 'εκατόν', 'thousands' => 'χιλιάδες', 'million' => ['εκατομμύριο', 'εκατομμύρια'],
         'euro' => 'ευρώ', 'oneCent' => 'λεπτό', 'cents' => 'λεπτά', 'zero' => 'μηδέν', 'conjunction' => 'και', 'minus' => 'μείον',
     ];
+    // In the genitive the neuter is the masculine, and the hundreds are alike in
+    // every gender.
+    private const GENITIVE_HUNDREDS = ['', '', 'διακοσίων', 'τριακοσίων', 'τετρακοσίων', 'πεντακοσίων', 'εξακοσίων',
+        'επτακοσίων', 'οκτακοσίων', 'εννιακοσίων'];
+    private const GENITIVE_MASCULINE = [
+        'units' => ['', 'ενός', 'δύο', 'τριών', 'τεσσάρων', ...self::SHARED_UNITS, 'δεκατριών', 'δεκατεσσάρων', ...self::SHARED_TEENS],
+        'hundreds' => self::GENITIVE_HUNDREDS,
+        'thousand' => 'χιλίων',
+    ];
     private const GENITIVE = [
-        'units' => [
-            ['', 'ενός', 'δύο', 'τριών', 'τεσσάρων', 'πέντε', 'έξι', 'επτά', 'οκτώ', 'εννέα', 'δέκα', 'έντεκα', 'δώδεκα',
-                'δεκατριών', 'δεκατεσσάρων', 'δεκαπέντε', 'δεκαέξι', 'δεκαεπτά', 'δεκαοκτώ', 'δεκαεννέα'],
-            ['', 'μίας', 'δύο', 'τριών', 'τεσσάρων', 'πέντε', 'έξι', 'επτά', 'οκτώ', 'εννέα', 'δέκα', 'έντεκα', 'δώδεκα',
-                'δεκατριών', 'δεκατεσσάρων', 'δεκαπέντε', 'δεκαέξι', 'δεκαεπτά', 'δεκαοκτώ', 'δεκαεννέα'],
-            ['', 'ενός', 'δύο', 'τριών', 'τεσσάρων', 'πέντε', 'έξι', 'επτά', 'οκτώ', 'εννέα', 'δέκα', 'έντεκα', 'δώδεκα',
-                'δεκατριών', 'δεκατεσσάρων', 'δεκαπέντε', 'δεκαέξι', 'δεκαεπτά', 'δεκαοκτώ', 'δεκαεννέα'],
+        'genders' => [
+            self::GENITIVE_MASCULINE,
+            ['units' => ['', 'μίας', 'δύο', 'τριών', 'τεσσάρων', ...self::SHARED_UNITS, 'δεκατριών', 'δεκατεσσάρων', ...self::SHARED_TEENS],
+                'hundreds' => self::GENITIVE_HUNDREDS,
+                'thousand' => 'χιλίων'],
+            self::GENITIVE_MASCULINE,
         ],
-        'tens' => ['', '', 'είκοσι', 'τριάντα', 'σαράντα', 'πενήντα', 'εξήντα', 'εβδομήντα', 'ογδόντα', 'ενενήντα'],
-        'hundreds' => [
-            ['', '', 'διακοσίων', 'τριακοσίων', 'τετρακοσίων', 'πεντακοσίων', 'εξακοσίων', 'επτακοσίων', 'οκτακοσίων',
-                'εννιακοσίων'],
-            ['', '', 'διακοσίων', 'τριακοσίων', 'τετρακοσίων', 'πεντακοσίων', 'εξακοσίων', 'επτακοσίων', 'οκτακοσίων',
-                'εννιακοσίων'],
-            ['', '', 'διακοσίων', 'τριακοσίων', 'τετρακοσίων', 'πεντακοσίων', 'εξακοσίων', 'επτακοσίων', 'οκτακοσίων',
-                'εννιακοσίων'],
-        ],
-        'hundred' => 'εκατό', 'hundredPrefix' => 'εκατόν', 'thousand' => ['χιλίων', 'χιλίων', 'χιλίων'], 'thousands' => 'χιλιάδων',
-        'million' => ['εκατομμυρίου', 'εκατομμυρίων'],
+        'tens' => self::TENS,
+        'hundred' => 'εκατό', 'hundredPrefix' => 'εκατόν', 'thousands' => 'χιλιάδων', 'million' => ['εκατομμυρίου', 'εκατομμυρίων'],
         'euro' => 'ευρώ', 'oneCent' => 'λεπτού', 'cents' => 'λεπτών', 'zero' => 'μηδενός', 'conjunction' => 'και', 'minus' => 'μείον',
     ];
     // The accusative differs from the nominative in the masculine only.
     private const ACCUSATIVE = [
-        'units' => [
-            self::NOMINATIVE['units'][0],
-            self::NOMINATIVE['units'][1],
-            ['', 'έναν', 'δύο', 'τρεις', 'τέσσερις', 'πέντε', 'έξι', 'επτά', 'οκτώ', 'εννέα', 'δέκα', 'έντεκα', 'δώδεκα',
-                'δεκατρείς', 'δεκατέσσερις', 'δεκαπέντε', 'δεκαέξι', 'δεκαεπτά', 'δεκαοκτώ', 'δεκαεννέα'],
+        'genders' => [
+            ['units' => ['', 'έναν', 'δύο', 'τρεις', 'τέσσερις', ...self::SHARED_UNITS, 'δεκατρείς', 'δεκατέσσερις', ...self::SHARED_TEENS],
+                'hundreds' => ['', '', 'διακόσιους', 'τριακόσιους', 'τετρακόσιους', 'πεντακόσιους', 'εξακόσιους', 'επτακόσιους',
+                    'οκτακόσιους', 'εννιακόσιους'],
+                'thousand' => 'χίλιους'],
+            self::NOMINATIVE['genders'][self::FEMININE],
+            self::NOMINATIVE['genders'][self::NEUTER],
         ],
-        'tens' => self::NOMINATIVE['tens'],
-        'hundreds' => [
-            self::NOMINATIVE['hundreds'][0],
-            self::NOMINATIVE['hundreds'][1],
-            ['', '', 'διακόσιους', 'τριακόσιους', 'τετρακόσιους', 'πεντακόσιους', 'εξακόσιους', 'επτακόσιους', 'οκτακόσιους',
-                'εννιακόσιους'],
-        ],
-        'hundred' => 'εκατό', 'hundredPrefix' => 'εκατόν', 'thousand' => ['χίλια', 'χίλιες', 'χίλιους'], 'thousands' => 'χιλιάδες',
-        'million' => ['εκατομμύριο', 'εκατομμύρια'],
+        'tens' => self::TENS,
+        'hundred' => 'εκατό', 'hundredPrefix' => 'εκατόν', 'thousands' => 'χιλιάδες', 'million' => ['εκατομμύριο', 'εκατομμύρια'],
         'euro' => 'ευρώ', 'oneCent' => 'λεπτό', 'cents' => 'λεπτά', 'zero' => 'μηδέν', 'conjunction' => 'και', 'minus' => 'μείον',
     ];
     // The ordinals, each word in its masculine nominative, by digit; declined as
@@ -103,18 +104,18 @@ final class VerbaSum
         'thousands' => ['', 'χιλιοστός', 'δισχιλιοστός', 'τρισχιλιοστός', 'τετρακισχιλιοστός', 'πεντακισχιλιοστός',
             'εξακισχιλιοστός', 'επτακισχιλιοστός', 'οκτακισχιλιοστός', 'εννεακισχιλιοστός'],
     ];
-    // By gender (neuter, feminine, masculine, as the tables above) and case.
+    // By accent (on the stem, on the ending), gender (as the tables above) and case.
     private const ORDINAL_ENDINGS = [
-        [['nominative' => 'ο', 'genitive' => 'ου', 'accusative' => 'ο'], ['nominative' => 'η', 'genitive' => 'ης', 'accusative' => 'η'],
-            ['nominative' => 'ος', 'genitive' => 'ου', 'accusative' => 'ο']],
-        [['nominative' => 'ό', 'genitive' => 'ού', 'accusative' => 'ό'], ['nominative' => 'ή', 'genitive' => 'ής', 'accusative' => 'ή'],
-            ['nominative' => 'ός', 'genitive' => 'ού', 'accusative' => 'ό']],
+        [['nominative' => 'ος', 'genitive' => 'ου', 'accusative' => 'ο'], ['nominative' => 'η', 'genitive' => 'ης', 'accusative' => 'η'],
+            ['nominative' => 'ο', 'genitive' => 'ου', 'accusative' => 'ο']],
+        [['nominative' => 'ός', 'genitive' => 'ού', 'accusative' => 'ό'], ['nominative' => 'ή', 'genitive' => 'ής', 'accusative' => 'ή'],
+            ['nominative' => 'ό', 'genitive' => 'ού', 'accusative' => 'ό']],
     ];
     // Twin: greek_words.h's DecimalWords: verbaDecimal()'s point and verbaPercent()'s words.
     private const DECIMAL = ['point' => 'κόμμα', 'percent' => 'τοις εκατό'];
     // Twin: amount_words.cpp's kFewPlacesBound: 2^53, 2^49, 2^46, 2^43, 2^39.
     private const FEW_PLACES_BOUND = [9007199254740992.0, 562949953421312.0, 70368744177664.0, 8796093022208.0, 549755813888.0];
-    private const GENDERS = ['neuter' => 0, 'feminine' => 1, 'masculine' => 2];
+    private const GENDERS = ['masculine' => self::MASCULINE, 'feminine' => self::FEMININE, 'neuter' => self::NEUTER];
     // The million word's multiplier by group index: joined to it for 10^9 and
     // 10^12, a word of its own from 10^15 on.
     private const MULTIPLIERS = [3 => '', 'δισ', 'τρισ', 'τετράκις ', 'πεντάκις ', 'εξάκις ', 'επτάκις ', 'οκτάκις ',
@@ -301,7 +302,7 @@ final class VerbaSum
             // Each zero the digits start with is read as a digit, in the nominative.
             $rest = ltrim($fraction, '0');
             $text .= $w['point'] . str_repeat($zeroDigit, strlen($fraction) - strlen($rest));
-            if ($rest !== '') $text .= self::cardinal($w, $rest, 0);
+            if ($rest !== '') $text .= self::cardinal($w, $rest, self::NEUTER);
         }
         if ($negative && ($whole !== '' || $rest !== '')) $text = $w['minus'] . $text;
         if ($percent) $text .= $w['percent'];
@@ -318,7 +319,7 @@ final class VerbaSum
     private static function decimalForm(string $function, string $gender, string $case, string $letters, string $encoding): array
     {
         if ($function === 'verbaPercent') {
-            $own = 0;
+            $own = self::NEUTER;
             $case = self::grammaticalCase($function, 2, $case);
             $upper = self::upper($function, 3, $letters);
             $cp1253 = self::cp1253($function, 4, $encoding);
@@ -651,13 +652,13 @@ final class VerbaSum
      *
      * @param Words $w
      */
-    private static function group(array $w, int $value, int $groupIndex, bool $showCurrency, int $ownGender = 0): string
+    private static function group(array $w, int $value, int $groupIndex, bool $showCurrency, int $ownGender = self::NEUTER): string
     {
         // One thousand is "χίλια" alone, in the number's own gender; a thousands
         // group is feminine ("χιλιάδες"), a group of millions and up neuter, the
         // number's own group and the cents in its gender (neuter for money).
         if ($groupIndex === 2 && $value === 1) return $w['thousand'][$ownGender];
-        $gender = $groupIndex === 2 ? 1 : ($groupIndex >= 3 ? 0 : $ownGender);
+        $gender = $groupIndex === 2 ? self::FEMININE : ($groupIndex >= 3 ? self::NEUTER : $ownGender);
         $rest = $value % 100;
         $text = ($value >= 100 ? $w['hundreds'][$gender][intdiv($value, 100)][$rest === 0 ? 0 : 1] : '') . $w['rests'][$gender][$rest];
         return $text . match ($groupIndex) {
@@ -693,16 +694,17 @@ final class VerbaSum
         // By gender: the words of the last two digits of a group, and the
         // hundreds by digit and whether more digits follow ("εκατό", "εκατόν").
         $w = ['rests' => [], 'hundreds' => []];
-        foreach ($case['units'] as $gender => $units) {
+        foreach ($case['genders'] as $gender => $words) {
+            $units = $words['units'];
             for ($rest = 0; $rest < 100; $rest++) {
                 $w['rests'][$gender][$rest] = $rest < 20 ? $make($units[$rest])
                     : $make($case['tens'][intdiv($rest, 10)]) . $make($units[$rest % 10]);
             }
             $hundreds = [['', ''], [$make($case['hundred']), $make($case['hundredPrefix'])]];
-            for ($digit = 2; $digit < 10; $digit++) $hundreds[$digit] = array_fill(0, 2, $make($case['hundreds'][$gender][$digit]));
+            for ($digit = 2; $digit < 10; $digit++) $hundreds[$digit] = array_fill(0, 2, $make($words['hundreds'][$digit]));
             $w['hundreds'][$gender] = $hundreds;
+            $w['thousand'][$gender] = $make($words['thousand']);
         }
-        $w['thousand'] = array_map($make, $case['thousand']);
         foreach (['thousands', 'zero', 'minus'] as $word) $w[$word] = $make($case[$word]);
         foreach (['euro', 'oneCent', 'cents'] as $word) $w[$word] = $make($case[$word], 'currency');
         $w['conjunction'] = $make($case['conjunction'], 'conjunction');
