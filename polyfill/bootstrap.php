@@ -19,6 +19,9 @@
 // phpinfo().
 
 //
+// Each function is one call of the method of its name (CalSpan::calGap_Y() serves
+// calGap_Y()), after the check of the argument count.
+//
 // This file only declares the functions: their classes are loaded on first use
 // by Composer's PSR-4 autoloader (or by autoload.php, without Composer), so that
 // two copies of the package in one process (a tool's PHAR and the application's
@@ -37,21 +40,21 @@ if (!function_exists('calGap_D')) {
     function calGap_D(int $startDate, int $endDate): int|false
     {
         if (func_num_args() > 2) throw Arguments::tooMany(__FUNCTION__, 2, 2, func_num_args());
-        return CalSpan::part(__FUNCTION__, 'd', $startDate, $endDate);
+        return CalSpan::calGap_D($startDate, $endDate);
     }
 }
 if (!function_exists('calGap_M')) {
     function calGap_M(int $startDate, int $endDate): int|false
     {
         if (func_num_args() > 2) throw Arguments::tooMany(__FUNCTION__, 2, 2, func_num_args());
-        return CalSpan::part(__FUNCTION__, 'm', $startDate, $endDate);
+        return CalSpan::calGap_M($startDate, $endDate);
     }
 }
 if (!function_exists('calGap_Y')) {
     function calGap_Y(int $startDate, int $endDate): int|false
     {
         if (func_num_args() > 2) throw Arguments::tooMany(__FUNCTION__, 2, 2, func_num_args());
-        return CalSpan::part(__FUNCTION__, 'y', $startDate, $endDate);
+        return CalSpan::calGap_Y($startDate, $endDate);
     }
 }
 if (!function_exists('calGap')) {
@@ -59,7 +62,7 @@ if (!function_exists('calGap')) {
     function calGap(int $startDate, int $endDate, DateTimeZone|string|null $timezone = null): array|false
     {
         if (func_num_args() > 3) throw Arguments::tooMany(__FUNCTION__, 2, 3, func_num_args());
-        return CalSpan::gap(__FUNCTION__, $startDate, $endDate, $timezone === null ? null : CalSpan::zoneArgument($timezone));
+        return CalSpan::calGap($startDate, $endDate, $timezone);
     }
 }
 if (!function_exists('calService')) {
@@ -80,14 +83,14 @@ if (!function_exists('verbaSum_UTF8_el')) {
     function verbaSum_UTF8_el(float $amount, bool $showZero = true, bool $showCurrency = true): string
     {
         if (func_num_args() > 3) throw Arguments::tooMany(__FUNCTION__, 1, 3, func_num_args());
-        return VerbaSum::legacy($amount, $showZero, $showCurrency, false);
+        return VerbaSum::verbaSum_UTF8_el($amount, $showZero, $showCurrency);
     }
 }
 if (!function_exists('verbaSum_ANSI_el')) {
     function verbaSum_ANSI_el(float $amount, bool $showZero = true, bool $showCurrency = true): string
     {
         if (func_num_args() > 3) throw Arguments::tooMany(__FUNCTION__, 1, 3, func_num_args());
-        return VerbaSum::legacy($amount, $showZero, $showCurrency, true);
+        return VerbaSum::verbaSum_ANSI_el($amount, $showZero, $showCurrency);
     }
 }
 if (!function_exists('verbaSum')) {
@@ -95,7 +98,7 @@ if (!function_exists('verbaSum')) {
                       bool $showZero = true, bool $showCurrency = true, string $encoding = 'UTF-8'): string
     {
         if (func_num_args() > 6) throw Arguments::tooMany(__FUNCTION__, 1, 6, func_num_args());
-        return VerbaSum::spell($amount, $case, $letters, $showZero, $showCurrency, $encoding);
+        return VerbaSum::verbaSum($amount, $case, $letters, $showZero, $showCurrency, $encoding);
     }
 }
 if (!function_exists('verbaNumber')) {
@@ -103,7 +106,7 @@ if (!function_exists('verbaNumber')) {
                          string $letters = 'lower', string $encoding = 'UTF-8'): string
     {
         if (func_num_args() > 5) throw Arguments::tooMany(__FUNCTION__, 1, 5, func_num_args());
-        return VerbaSum::number($number, $gender, $case, $letters, $encoding);
+        return VerbaSum::verbaNumber($number, $gender, $case, $letters, $encoding);
     }
 }
 if (!function_exists('verbaOrdinal')) {
@@ -111,7 +114,7 @@ if (!function_exists('verbaOrdinal')) {
                           string $letters = 'lower', string $encoding = 'UTF-8'): string
     {
         if (func_num_args() > 5) throw Arguments::tooMany(__FUNCTION__, 1, 5, func_num_args());
-        return VerbaSum::ordinal($number, $gender, $case, $letters, $encoding);
+        return VerbaSum::verbaOrdinal($number, $gender, $case, $letters, $encoding);
     }
 }
 if (!function_exists('verbaDecimal')) {
@@ -119,7 +122,7 @@ if (!function_exists('verbaDecimal')) {
                           string $letters = 'lower', string $encoding = 'UTF-8'): string
     {
         if (func_num_args() > 5) throw Arguments::tooMany(__FUNCTION__, 1, 5, func_num_args());
-        return VerbaSum::decimal(__FUNCTION__, $number, $gender, $case, $letters, $encoding, false);
+        return VerbaSum::verbaDecimal($number, $gender, $case, $letters, $encoding);
     }
 }
 if (!function_exists('verbaPercent')) {
@@ -127,6 +130,6 @@ if (!function_exists('verbaPercent')) {
                           string $encoding = 'UTF-8'): string
     {
         if (func_num_args() > 4) throw Arguments::tooMany(__FUNCTION__, 1, 4, func_num_args());
-        return VerbaSum::decimal(__FUNCTION__, $number, 'neuter', $case, $letters, $encoding, true);
+        return VerbaSum::verbaPercent($number, $case, $letters, $encoding);
     }
 }

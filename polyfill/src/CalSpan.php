@@ -24,13 +24,23 @@ final class CalSpan
     /** @var array<string, \DateTimeZone|int> the zones of TZ values seen */
     private static array $processZones = [];
 
+    public static function calGap_D(int $startDate, int $endDate): int|false { return self::part('calGap_D', 'd', $startDate, $endDate); }
+    public static function calGap_M(int $startDate, int $endDate): int|false { return self::part('calGap_M', 'm', $startDate, $endDate); }
+    public static function calGap_Y(int $startDate, int $endDate): int|false { return self::part('calGap_Y', 'y', $startDate, $endDate); }
+
+    /** @return array{y: int, m: int, d: int}|false */
+    public static function calGap(int $startDate, int $endDate, \DateTimeZone|string|null $timezone): array|false
+    {
+        return self::gap('calGap', $startDate, $endDate, $timezone === null ? null : self::zoneArgument($timezone));
+    }
+
     /**
      * The whole difference [y, m, d] in `$zone` (null: the zone the settings
      * choose), or false with the module's warning.
      *
      * @return array{y: int, m: int, d: int}|false
      */
-    public static function gap(string $function, int $start, int $end, ?\DateTimeZone $zone): array|false
+    private static function gap(string $function, int $start, int $end, ?\DateTimeZone $zone): array|false
     {
         if ($end < $start) return self::fail($function, self::CANNOT_COMPUTE);
         $process = $zone === null && !self::setting('calspan.use_php_timezone');
@@ -64,7 +74,7 @@ final class CalSpan
      *
      * @param 'y'|'m'|'d' $part
      */
-    public static function part(string $function, string $part, int $start, int $end): int|false
+    private static function part(string $function, string $part, int $start, int $end): int|false
     {
         $gap = self::gap($function, $start, $end, null);
         return $gap === false ? false : $gap[$part];
@@ -74,7 +84,7 @@ final class CalSpan
      * The zone of calGap()'s third argument. A name is looked up once: the zone
      * database does not change while PHP runs, and only names PHP knows are kept.
      */
-    public static function zoneArgument(\DateTimeZone|string $zone, string $function = 'calGap'): \DateTimeZone
+    private static function zoneArgument(\DateTimeZone|string $zone, string $function = 'calGap'): \DateTimeZone
     {
         /** @var array<string, \DateTimeZone> $named */
         static $named = [];

@@ -146,8 +146,18 @@ final class VerbaSum
     /** @var array<string, array<string, array<string, array<string, array{Words, string, 0|1|2, bool}>>>> */
     private static array $decimalForms = [];
 
+    public static function verbaSum_UTF8_el(float $amount, bool $showZero, bool $showCurrency): string
+    {
+        return self::legacy($amount, $showZero, $showCurrency, false);
+    }
+
+    public static function verbaSum_ANSI_el(float $amount, bool $showZero, bool $showCurrency): string
+    {
+        return self::legacy($amount, $showZero, $showCurrency, true);
+    }
+
     /** verbaSum_UTF8_el or, with `$cp1253`, verbaSum_ANSI_el: the legacy form from the module's float arithmetic. */
-    public static function legacy(float $amount, bool $showZero, bool $showCurrency, bool $cp1253): string
+    private static function legacy(float $amount, bool $showZero, bool $showCurrency, bool $cp1253): string
     {
         $words = self::$vocabularies[$cp1253 ? 'legacy1253' : 'legacy'] ??= self::vocabulary(self::NOMINATIVE, true, true, $cp1253);
         if (!is_finite($amount)) return $cp1253 ? self::toCp1253(self::BAD_NUMBER) : self::BAD_NUMBER;
@@ -187,7 +197,7 @@ final class VerbaSum
     }
 
     /** verbaSum(): the amount exactly, in the form asked for. */
-    public static function spell(int|float|string $amount, string $case, string $letters, bool $showZero,
+    public static function verbaSum(int|float|string $amount, string $case, string $letters, bool $showZero,
         bool $showCurrency, string $encoding): string
     {
         if (is_int($amount)) {
@@ -228,7 +238,7 @@ final class VerbaSum
     }
 
     /** verbaNumber(): a whole number in the gender and case it agrees with. */
-    public static function number(int|string $number, string $gender, string $case, string $letters, string $encoding): string
+    public static function verbaNumber(int|string $number, string $gender, string $case, string $letters, string $encoding): string
     {
         if (is_int($number) && $number > 0 && $number < 1000) {
             // The common number, one group: no groups to gather.
@@ -268,7 +278,18 @@ final class VerbaSum
      * after the point as written (a float's shortest decimal in fixed
      * notation), the number checked before the options, as the module does.
      */
-    public static function decimal(string $function, int|float|string $number, string $gender, string $case,
+    public static function verbaDecimal(int|float|string $number, string $gender, string $case, string $letters,
+        string $encoding): string
+    {
+        return self::decimal('verbaDecimal', $number, $gender, $case, $letters, $encoding, false);
+    }
+
+    public static function verbaPercent(int|float|string $number, string $case, string $letters, string $encoding): string
+    {
+        return self::decimal('verbaPercent', $number, 'neuter', $case, $letters, $encoding, true);
+    }
+
+    private static function decimal(string $function, int|float|string $number, string $gender, string $case,
         string $letters, string $encoding, bool $percent): string
     {
         if (is_int($number)) {
@@ -408,7 +429,7 @@ final class VerbaSum
 
 
     /** verbaOrdinal(): every part an ordinal, declined in the gender and case asked. */
-    public static function ordinal(int|string $number, string $gender, string $case, string $letters, string $encoding): string
+    public static function verbaOrdinal(int|string $number, string $gender, string $case, string $letters, string $encoding): string
     {
         if (is_int($number)) {
             $value = $number;
