@@ -360,10 +360,7 @@ final class CalSpan
      */
     private static function civil(int $local): ?array
     {
-        // Whole-number division by operators (x - x % d is a multiple of d):
-        // cheaper than intdiv() calls on this path.
-        $seconds = $local % 86400;
-        $date = self::civilFromDays(($local - $seconds) / 86400 - ($seconds < 0 ? 1 : 0));
+        $date = self::civilFromDays(intdiv($local, 86400) - ($local % 86400 < 0 ? 1 : 0));
         if ($date[0] - 1900 > 2147483647 || $date[0] - 1900 < -2147483648) return null;
         return $date;
     }
@@ -378,17 +375,12 @@ final class CalSpan
     {
         // In eras of 400 years.
         $days += 719468;
-        $shifted = $days >= 0 ? $days : $days - 146096;
-        $era = ($shifted - $shifted % 146097) / 146097;
-        $dayOfEra = $days - $era * 146097;
-        $y = $dayOfEra - ($dayOfEra - $dayOfEra % 1460) / 1460 + ($dayOfEra - $dayOfEra % 36524) / 36524
-            - ($dayOfEra - $dayOfEra % 146096) / 146096;
-        $yearOfEra = ($y - $y % 365) / 365;
-        $dayOfYear = $dayOfEra - (365 * $yearOfEra + ($yearOfEra - $yearOfEra % 4) / 4 - ($yearOfEra - $yearOfEra % 100) / 100);
-        $m = 5 * $dayOfYear + 2;
-        $monthFromMarch = ($m - $m % 153) / 153;
-        $d = 153 * $monthFromMarch + 2;
-        $day = $dayOfYear - ($d - $d % 5) / 5 + 1;
+        $era = intdiv($days >= 0 ? $days : $days - 146096, 146097);
+        $dayOfEra = $days - $era * 146097;                                                                   // 0..146096
+        $yearOfEra = intdiv($dayOfEra - intdiv($dayOfEra, 1460) + intdiv($dayOfEra, 36524) - intdiv($dayOfEra, 146096), 365);
+        $dayOfYear = $dayOfEra - (365 * $yearOfEra + intdiv($yearOfEra, 4) - intdiv($yearOfEra, 100));    // from March 1st
+        $monthFromMarch = intdiv(5 * $dayOfYear + 2, 153);                                                  // 0..11
+        $day = $dayOfYear - intdiv(153 * $monthFromMarch + 2, 5) + 1;
         $month = $monthFromMarch < 10 ? $monthFromMarch + 3 : $monthFromMarch - 9;
         return [$yearOfEra + $era * 400 + ($month <= 2 ? 1 : 0), $month, $day];
     }
