@@ -17,15 +17,28 @@ case $mode in
             echo "setuid: needs root and setpriv to run a setuid copy; not run"
             exit 77
         fi
-        # Beside the program: a temporary folder may be mounted nosuid.
-        dir=$(mktemp -d "$(dirname "$program")/zone_files.XXXXXX")
+        # A folder the user nobody can run the copy from, on a file system that
+        # honours setuid: beside the program first (a temporary folder may be
+        # mounted nosuid), then the temporary folders; where none serves, the
+        # mode is skipped.
+        dir=""
         trap 'rm -rf "$dir"' EXIT
-        cp "$program" "$dir/zone_files"
-        chmod 755 "$dir"
-        chmod 4755 "$dir/zone_files"
-        status=0
-        env -u TZ -u TZDIR setpriv --reuid=65534 --regid=65534 --clear-groups "$dir/zone_files" secure || status=$?
-        exit "$status"
+        for base in "$(dirname "$program")" "${TMPDIR:-/tmp}" /var/tmp; do
+            dir=$(mktemp -d "$base/zone_files.XXXXXX") || continue
+            cp "$program" "$dir/zone_files"
+            chmod 755 "$dir"
+            chmod 4755 "$dir/zone_files"
+            if setpriv --reuid=65534 --regid=65534 --clear-groups test -x "$dir/zone_files"; then
+                status=0
+                env -u TZ -u TZDIR setpriv --reuid=65534 --regid=65534 --clear-groups "$dir/zone_files" secure || status=$?
+                rm -rf "$dir"
+                [ "$status" = 77 ] && continue  # nosuid there: the next folder
+                exit "$status"
+            fi
+            rm -rf "$dir"
+        done
+        echo "setuid: no folder nobody can run a setuid copy from; not run"
+        exit 77
         ;;
     *)
         echo "usage: run.sh files|system|secure <zone_files> <zoneinfo>" >&2
