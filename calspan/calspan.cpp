@@ -71,6 +71,16 @@ void ReturnFailure(calspan::GapStatus status, zval* return_value) {
     RETVAL_FALSE;
 }
 
+// One of the request's tables (kept zones, zone tables), made at its first
+// use; the request's end frees it.
+HashTable* RequestTable(HashTable** kept, dtor_func_t destructor) {
+    if (*kept == nullptr) {
+        ALLOC_HASHTABLE(*kept);
+        zend_hash_init(*kept, 8, nullptr, destructor, 0);
+    }
+    return *kept;
+}
+
 // A PHP zone's offsets as a table (php_zone.h), made once the request has
 // counted kTableAfter dates in the zone: making it costs about as much as that
 // many calls without it. At most kKeptTables zones a request. With the table,
@@ -98,12 +108,7 @@ void FreeZoneTable(zval* entry) {
 void UseTable(calspan_php::PhpZone* zone) {
     const timelib_tzinfo* tz = zone->Named();
     if (tz == nullptr || tz->bit64.timecnt < 2) return;
-    HashTable* tables = CALSPAN_G(tables);
-    if (tables == nullptr) {
-        ALLOC_HASHTABLE(tables);
-        zend_hash_init(tables, 8, nullptr, FreeZoneTable, 0);
-        CALSPAN_G(tables) = tables;
-    }
+    HashTable* tables = RequestTable(&CALSPAN_G(tables), FreeZoneTable);
     const auto key = static_cast<zend_ulong>(reinterpret_cast<std::uintptr_t>(tz));
     auto* kept = static_cast<ZoneTable*>(zend_hash_index_find_ptr(tables, key));
     if (kept == nullptr || kept->transitions != tz->trans || kept->count != tz->bit64.timecnt) {
@@ -180,11 +185,7 @@ bool ZoneOfArgument(zend_object* timezone, zend_string* timezoneName, zval* name
                 return false;
             }
             timezone = Z_OBJ_P(named);
-            if (kept == nullptr) {
-                ALLOC_HASHTABLE(kept);
-                zend_hash_init(kept, 8, nullptr, ZVAL_PTR_DTOR, 0);
-                CALSPAN_G(zones) = kept;
-            }
+            kept = RequestTable(&CALSPAN_G(zones), ZVAL_PTR_DTOR);
             if (zend_hash_num_elements(kept) < kKeptZones) {
                 zend_hash_add_new(kept, timezoneName, named);  // the table holds the object from here
                 ZVAL_UNDEF(named);

@@ -75,20 +75,6 @@ std::int64_t DaysFromCivil(std::int64_t year, int month, int day) noexcept {
     return era * kDaysPerEra + dayOfEra - 719468;
 }
 
-bool DateOfLocalSeconds(std::int64_t localSeconds, CivilDate* date) noexcept {
-    constexpr std::int64_t kSecondsPerDay = 86400;
-    std::int64_t days = localSeconds / kSecondsPerDay;
-    if (localSeconds % kSecondsPerDay < 0) --days;  // rounded down
-    CivilDate d{};
-    CivilFromDays(days, &d.year, &d.month, &d.day);
-    const std::int64_t yearsSince1900 = d.year - 1900;
-    if (yearsSince1900 < std::numeric_limits<int>::min() || yearsSince1900 > std::numeric_limits<int>::max()) {
-        return false;
-    }
-    *date = d;
-    return true;
-}
-
 bool DayOfLocalSeconds(std::int64_t localSeconds, std::int64_t* day) noexcept {
     // The first and the last second whose year a tm holds.
     constexpr std::int64_t kFirst = -67768040609740800;
@@ -97,6 +83,13 @@ bool DayOfLocalSeconds(std::int64_t localSeconds, std::int64_t* day) noexcept {
     constexpr std::int64_t kSecondsPerDay = 86400;
     *day = localSeconds / kSecondsPerDay;
     if (localSeconds % kSecondsPerDay < 0) --*day;  // rounded down
+    return true;
+}
+
+bool DateOfLocalSeconds(std::int64_t localSeconds, CivilDate* date) noexcept {
+    std::int64_t day = 0;
+    if (!DayOfLocalSeconds(localSeconds, &day)) return false;
+    CivilFromDays(day, &date->year, &date->month, &date->day);
     return true;
 }
 

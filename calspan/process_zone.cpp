@@ -105,8 +105,8 @@ struct ZoneRule {
 class ZoneFile {
 public:
     const Transitions* transitions;  // null with fewer than two
-    std::int64_t onlyTransition;     // with one: its time (the rule from it on)
     std::size_t count;               // transitions
+    std::int64_t first;              // the first transition's time, with one or more
     std::int32_t firstOffset;        // before the first (or with none): the first type without summer time
     ZoneRule rule;                   // past the last
     // The rule's changes worked out for the years after the last transition, from
@@ -236,7 +236,16 @@ private:
     const char* end_;
 };
 
-bool IsLeap(std::int64_t year) noexcept { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+// The UTC year of a timestamp, of any size.
+std::int64_t UtcYear(std::int64_t timestamp) noexcept {
+    std::int64_t days = timestamp / kSecondsPerDay;
+    if (timestamp % kSecondsPerDay < 0) --days;
+    std::int64_t year = 0;
+    int month = 0;
+    int day = 0;
+    CivilFromDays(days, &year, &month, &day);
+    return year;
+}
 
 // The instant of a rule's change in a year, as glibc's compute_change() works it
 // out: from January 1st of the year, 00:00 UTC, with the offset in force before it.
@@ -244,7 +253,7 @@ std::int64_t ChangeIn(const RuleChange& change, std::int64_t year, std::int32_t 
     std::int64_t day = DaysFromCivil(year, 1, 1);
     switch (change.kind) {
         case RuleChange::Julian1:
-            day += change.day - 1 + (change.day >= 60 && IsLeap(year) ? 1 : 0);
+            day += change.day - 1 + (change.day >= 60 && DaysInMonth(year, 2) == 29 ? 1 : 0);
             break;
         case RuleChange::Julian0:
             day += change.day;
@@ -296,12 +305,7 @@ bool RuleOffsetAt(const ZoneFile& file, std::int64_t timestamp, std::int32_t* of
         *offset = summer ? rule.summerOffset : rule.standardOffset;
         return true;
     }
-    std::int64_t days = timestamp / kSecondsPerDay;
-    if (timestamp % kSecondsPerDay < 0) --days;
-    std::int64_t year = 0;
-    int month = 0;
-    int day = 0;
-    CivilFromDays(days, &year, &month, &day);
+    const std::int64_t year = UtcYear(timestamp);
     if (year > kLastRuleYear) return false;
     if (!rule.hasSummer) {
         *offset = rule.standardOffset;
@@ -386,13 +390,7 @@ ZoneFile* ReadZoneFile(const unsigned char* bytes, std::size_t size) noexcept {
     if (rule.hasSummer) {
         ruleFirstYear = kFirstRuleYear;
         if (c.time > 0) {
-            const std::int64_t last = Be64(times + (std::size_t{c.time} - 1) * 8);
-            std::int64_t days = last / kSecondsPerDay;
-            if (last % kSecondsPerDay < 0) --days;
-            int month = 0;
-            int day = 0;
-            std::int64_t year = 0;
-            CivilFromDays(days, &year, &month, &day);
+            const std::int64_t year = UtcYear(Be64(times + (std::size_t{c.time} - 1) * 8));
             if (year > ruleFirstYear) ruleFirstYear = year;
         }
         if (ruleFirstYear < kLastRuleYear - kRuleTableYears) ruleYears = kRuleTableYears;
@@ -435,8 +433,8 @@ ZoneFile* ReadZoneFile(const unsigned char* bytes, std::size_t size) noexcept {
         changes[2 * i + 1] = ChangeIn(rule.end, year, rule.summerOffset);
     }
     file->transitions = transitions;
-    file->onlyTransition = count == 1 ? Be64(times) : 0;
     file->count = count;
+    file->first = count > 0 ? Be64(times) : 0;
     file->firstOffset = firstOffset;
     file->rule = rule;
     file->ruleFirstYear = ruleFirstYear;
@@ -454,8 +452,7 @@ void FreeZoneFile(ZoneFile* file) noexcept {
 }
 
 bool OffsetAt(const ZoneFile& file, std::int64_t timestamp, std::int32_t* offset) noexcept {
-    const std::int64_t first = file.transitions != nullptr ? file.transitions->First() : file.onlyTransition;
-    if (file.count == 0 || timestamp < first) {
+    if (file.count == 0 || timestamp < file.first) {
         *offset = file.firstOffset;
         return true;
     }
