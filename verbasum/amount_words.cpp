@@ -248,9 +248,8 @@ VERBASUM_INLINE bool LegacyAmount(double amount, ExactAmount& out) noexcept {
     return TakeEuros(out, static_cast<std::uint64_t>(static_cast<std::int64_t>(amount)));  // below 10^17
 }
 
-bool IsSpace(char c) noexcept {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
+// " \t\n\r\v\f": the space, and the five controls from tab to carriage return.
+bool IsSpace(char c) noexcept { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 
