@@ -371,9 +371,15 @@ bool TakePeriods(HashTable* periods, const calspan::Zone& zone, calspan::Service
             return false;
         }
         calspan::ServicePeriod& p = out[count++];
-        if (!TakeDay(zend_hash_index_find(period, 0), zone, at, "first", &p.first) ||
-            !TakeDay(zend_hash_index_find(period, 1), zone, at, "last", &p.last)) {
-            return false;
+        zval* first = zend_hash_index_find(period, 0);
+        zval* last = zend_hash_index_find(period, 1);
+        if (!TakeDay(first, zone, at, "first", &p.first) || !TakeDay(last, zone, at, "last", &p.last)) return false;
+        ZVAL_DEREF(first);
+        ZVAL_DEREF(last);
+        if (p.last < p.first && Z_TYPE_P(first) == IS_LONG && Z_TYPE_P(last) == IS_LONG && Z_LVAL_P(last) >= Z_LVAL_P(first)) {
+            // A later instant on an earlier local date (a clock set back over
+            // midnight): the period is its first day, as calGap() counts it.
+            p.last = p.first;
         }
         if (p.last < p.first) {
             zend_argument_value_error(1, "period %s must not end before it starts", NameOf(at).text);

@@ -93,6 +93,12 @@ bool DateOfLocalSeconds(std::int64_t localSeconds, CivilDate* date) noexcept {
     return true;
 }
 
+bool Before(const CivilDate& a, const CivilDate& b) noexcept {
+    if (a.year != b.year) return a.year < b.year;
+    if (a.month != b.month) return a.month < b.month;
+    return a.day < b.day;
+}
+
 bool Zone::LocalDay(std::int64_t timestamp, std::int64_t* day) const noexcept {
     CivilDate date{};
     if (!LocalDate(timestamp, &date)) return false;
@@ -107,6 +113,9 @@ GapStatus ComputeGap(const Zone& zone, std::int64_t startDate, std::int64_t endD
     if (!zone.LocalDate(startDate, &startLocal) || !zone.LocalDate(endDate, &endLocal)) {
         return GapStatus::NotRepresentable;
     }
+    // Where the zone set its clock back over midnight, a later instant can fall
+    // on an earlier local date: the span is then none, never negative.
+    if (Before(endLocal, startLocal)) endLocal = startLocal;
     *gap = GapBetween(startLocal, endLocal);
     return GapStatus::Ok;
 }

@@ -26,6 +26,9 @@ struct CivilDate {
     int day;
 };
 
+// Whether date a comes before date b.
+bool Before(const CivilDate& a, const CivilDate& b) noexcept;
+
 // The three rules, on two dates with start <= end; the time of day never enters.
 // Years are never negative, months 0..11, days 0..30.
 GapYmd GapBetween(const CivilDate& start, const CivilDate& end) noexcept;
@@ -65,7 +68,9 @@ protected:
 };
 
 // The whole computation behind every PHP function: the order check, then both
-// local dates (start first) in `zone`, then the three rules.
+// local dates (start first) in `zone`, then the three rules. An end whose
+// local date falls before the start's (a clock set back over midnight) counts
+// as the start's date: no span is negative.
 GapStatus ComputeGap(const Zone& zone, std::int64_t startDate, std::int64_t endDate, GapYmd* gap) noexcept;
 
 }  // namespace calspan

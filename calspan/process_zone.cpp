@@ -115,6 +115,7 @@ public:
     std::size_t ruleYears;
     const std::int64_t* yearStarts;
     const std::int64_t* changes;  // start, end; start, end; ...
+    std::size_t bytes;            // in memory, the transitions' included
 };
 
 namespace {
@@ -339,7 +340,7 @@ ZoneFile* ReadZoneFile(const unsigned char* bytes, std::size_t size) noexcept {
     if (size < kHeaderSize || std::memcmp(bytes, "TZif", 4) != 0 || bytes[4] < '2' || bytes[4] > '4') return nullptr;
     const Counts v1 = CountsAt(bytes);
     if (v1.time > kMaxTransitions || v1.type > kMaxTypes || v1.chars > 65536 || v1.leap > 65536 ||
-        v1.isStd > kMaxTypes || v1.isUt > kMaxTypes) {
+        v1.isStd > v1.type || v1.isUt > v1.type) {  // glibc refuses the file for these, in either header
         return nullptr;
     }
     const std::size_t skip = std::size_t{v1.time} * 5 + std::size_t{v1.type} * 6 + v1.chars + std::size_t{v1.leap} * 8 +
@@ -441,8 +442,11 @@ ZoneFile* ReadZoneFile(const unsigned char* bytes, std::size_t size) noexcept {
     file->ruleYears = ruleYears;
     file->yearStarts = yearStarts;
     file->changes = changes;
+    file->bytes = bytesNeeded + (transitions != nullptr ? transitions->Bytes() : 0);
     return file;
 }
+
+std::size_t ZoneFileBytes(const ZoneFile& file) noexcept { return file.bytes; }
 
 void FreeZoneFile(ZoneFile* file) noexcept {
     if (file == nullptr) return;
@@ -473,33 +477,52 @@ namespace {
 constexpr char kSystemZoneFile[] = "/etc/localtime";
 constexpr char kZoneDirectory[] = "/usr/share/zoneinfo";
 constexpr std::size_t kMaxTzLength = 255;  // a longer TZ goes through the C library every time
-// Zone files kept, more than the tz database has (about 600 once its links are
-// counted as the files they name, which they are); beyond, the C library.
-constexpr std::size_t kMaxFiles = 1024;
 constexpr off_t kMaxFileSize = 1 << 20;
+// What the kept zone files may hold at most, in files, paths and bytes (a
+// tz database file takes some 5 to 15 KB here, so the bytes hold several
+// hundred of them); a file that does not fit goes to the C library. Files no
+// thread is using make room for it first.
+constexpr std::size_t kMaxFiles = 1024;
+constexpr std::size_t kMaxPaths = 1024;
 
-// What says a file changed, as glibc judges /etc/localtime (its size too).
+// What says a file changed: glibc's device, inode and modification time, to
+// the nanosecond, with the size and the change time, which a copy that keeps
+// the modification time (cp -p, tar, rsync -t) still moves.
 struct FileIdentity {
     dev_t device;
     ino_t inode;
-    time_t modified;
     off_t size;
+    std::int64_t modified, modifiedNs, changed, changedNs;
     bool operator==(const FileIdentity& o) const noexcept {
-        return device == o.device && inode == o.inode && modified == o.modified && size == o.size;
+        return device == o.device && inode == o.inode && size == o.size && modified == o.modified &&
+               modifiedNs == o.modifiedNs && changed == o.changed && changedNs == o.changedNs;
     }
 };
 
+// A zone file read, with who uses it: the paths that name it, and the threads
+// whose zone it is. It is freed once neither does (or at shutdown).
 struct KeptFile {
     FileIdentity identity;
-    ZoneFile* file;
+    ZoneFile* file;  // null: a free slot
+    std::size_t bytes;
+    std::uint32_t paths;
+    std::uint32_t threads;
 };
 
-// Every zone file read, by the file it was read from (a link and the file it
-// names are one), until the module shuts down: a thread may still be using one
-// after another thread has read its file again.
+// A path and the file it named when last opened: one entry a path, which a
+// changed file replaces.
+struct KeptPath {
+    char* path;  // null: a free slot
+    std::size_t bytes;
+    KeptFile* kept;
+};
+
+// Every zone file kept (a link and the file it names are one), and the paths
+// naming them, under g_filesLock.
 std::mutex g_filesLock;
 KeptFile g_files[kMaxFiles];
-std::size_t g_fileCount = 0;
+KeptPath g_paths[kMaxPaths];
+std::size_t g_keptBytes = 0;
 // Bumped when the files are freed, so that no thread keeps a pointer to one.
 std::atomic<std::uint32_t> g_generation{1};
 
@@ -511,10 +534,57 @@ struct ThreadZone {
     bool requestStarted;       // the system zone is to be checked at the next call
     std::int64_t checkedAt;    // second (monotonic) of the last check of the system zone
     const ZoneFile* file;      // null: the C library
+    KeptFile* kept;            // the file's entry, which this thread counts among its users
     char tz[kMaxTzLength + 1];
 };
 
 thread_local ThreadZone t_zone;
+
+// Frees a kept file that nothing uses any more. Under g_filesLock.
+void DropIfUnused(KeptFile* kept) noexcept {
+    if (kept->paths != 0 || kept->threads != 0) return;
+    g_keptBytes -= kept->bytes;
+    FreeZoneFile(kept->file);
+    *kept = KeptFile{};
+}
+
+void ForgetPath(KeptPath* entry) noexcept {
+    g_keptBytes -= entry->bytes;
+    std::free(entry->path);
+    KeptFile* kept = entry->kept;
+    *entry = KeptPath{};
+    --kept->paths;
+    DropIfUnused(kept);
+}
+
+// Room for `bytes` more: the paths of files no thread uses are forgotten
+// (and those files freed) until they fit. Under g_filesLock.
+bool MakeRoom(std::size_t bytes) noexcept {
+    for (std::size_t i = 0; i < kMaxPaths && g_keptBytes + bytes > kMaxKeptZoneBytes; ++i) {
+        if (g_paths[i].path != nullptr && g_paths[i].kept->threads == 0) ForgetPath(&g_paths[i]);
+    }
+    return g_keptBytes + bytes <= kMaxKeptZoneBytes;
+}
+
+// This thread no longer uses a file it took from FileAt() in this generation.
+void Release(KeptFile* kept) noexcept {
+    if (kept == nullptr) return;
+    const std::lock_guard<std::mutex> lock(g_filesLock);
+    --kept->threads;
+    DropIfUnused(kept);
+}
+
+// At a thread's end, its zone's file is released (armed at the thread's first
+// lookup, so that the calls themselves touch only plain data).
+struct ThreadEnd {
+    bool armed = false;
+    ~ThreadEnd() {
+        if (armed && t_zone.generation == g_generation.load(std::memory_order_acquire)) Release(t_zone.kept);
+        t_zone.kept = nullptr;
+        t_zone.file = nullptr;
+    }
+};
+thread_local ThreadEnd t_end;
 
 std::int64_t MonotonicSecond() noexcept {
     timespec now{};
@@ -536,8 +606,68 @@ bool ReadWhole(int fd, unsigned char* into, std::size_t size) noexcept {
     return true;
 }
 
-// The zone file at `path`, kept or read now; null when it is not one to read here.
-const ZoneFile* FileAt(const char* path) noexcept {
+// The kept file of an identity, or the file read from `fd` and kept now; null
+// when it is not one to read here or does not fit. Under g_filesLock.
+KeptFile* Keep(const FileIdentity& identity, int fd) noexcept {
+    KeptFile* freeSlot = nullptr;
+    for (KeptFile& kept : g_files) {
+        if (kept.file != nullptr && kept.identity == identity) return &kept;
+        if (kept.file == nullptr && freeSlot == nullptr) freeSlot = &kept;
+    }
+    ZoneFile* file = nullptr;
+    const auto size = static_cast<std::size_t>(identity.size);
+    auto* bytes = static_cast<unsigned char*>(std::malloc(size));
+    if (bytes != nullptr && ReadWhole(fd, bytes, size)) file = ReadZoneFile(bytes, size);
+    std::free(bytes);
+    if (file == nullptr) return nullptr;
+    const std::size_t footprint = ZoneFileBytes(*file);
+    if (!MakeRoom(footprint)) {
+        FreeZoneFile(file);
+        return nullptr;
+    }
+    if (freeSlot == nullptr) {  // every slot in use: one freed by MakeRoom() will do
+        for (KeptFile& kept : g_files) {
+            if (kept.file == nullptr) freeSlot = &kept;
+        }
+        if (freeSlot == nullptr) {
+            FreeZoneFile(file);
+            return nullptr;
+        }
+    }
+    *freeSlot = KeptFile{identity, file, footprint, 0, 0};
+    g_keptBytes += footprint;
+    return freeSlot;
+}
+
+// Notes that `path` names `kept` now. A path that cannot be kept is simply
+// not remembered. Under g_filesLock.
+void NamePath(const char* path, KeptFile* kept) noexcept {
+    KeptPath* freeSlot = nullptr;
+    for (KeptPath& entry : g_paths) {
+        if (entry.path != nullptr && std::strcmp(entry.path, path) == 0) {
+            if (entry.kept == kept) return;
+            KeptFile* before = entry.kept;
+            entry.kept = kept;
+            ++kept->paths;
+            --before->paths;
+            DropIfUnused(before);
+            return;
+        }
+        if (entry.path == nullptr && freeSlot == nullptr) freeSlot = &entry;
+    }
+    const std::size_t length = std::strlen(path) + 1;
+    if (freeSlot == nullptr || !MakeRoom(length)) return;
+    auto* copy = static_cast<char*>(std::malloc(length));
+    if (copy == nullptr) return;
+    std::memcpy(copy, path, length);
+    *freeSlot = KeptPath{copy, length, kept};
+    ++kept->paths;
+    g_keptBytes += length;
+}
+
+// The zone file at `path`, kept or read now and counted as used by this
+// thread; null when it is not one to read here.
+KeptFile* FileAt(const char* path) noexcept {
     // Not blocking on a FIFO or a device: only a regular file can be a zone file.
     const int fd = open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return nullptr;
@@ -546,65 +676,59 @@ const ZoneFile* FileAt(const char* path) noexcept {
         close(fd);
         return nullptr;
     }
-    const FileIdentity identity{st.st_dev, st.st_ino, st.st_mtime, st.st_size};
+    const FileIdentity identity{st.st_dev,         st.st_ino,          st.st_size,         st.st_mtim.tv_sec,
+                                st.st_mtim.tv_nsec, st.st_ctim.tv_sec, st.st_ctim.tv_nsec};
     const std::lock_guard<std::mutex> lock(g_filesLock);
-    for (std::size_t i = 0; i < g_fileCount; ++i) {
-        if (g_files[i].identity == identity) {
-            close(fd);
-            return g_files[i].file;
-        }
-    }
-    ZoneFile* file = nullptr;
-    const auto size = static_cast<std::size_t>(st.st_size);
-    auto* bytes = static_cast<unsigned char*>(std::malloc(size));
-    if (bytes != nullptr && ReadWhole(fd, bytes, size)) file = ReadZoneFile(bytes, size);
-    std::free(bytes);
+    KeptFile* kept = Keep(identity, fd);
     close(fd);
-    if (file == nullptr) return nullptr;
-    if (g_fileCount == kMaxFiles) {
-        FreeZoneFile(file);
-        return nullptr;
-    }
-    g_files[g_fileCount++] = KeptFile{identity, file};
-    return file;
+    if (kept == nullptr) return nullptr;
+    ++kept->threads;  // before NamePath(), which may drop the file it replaces
+    NamePath(path, kept);
+    return kept;
 }
 
-// Finds the zone file TZ's value names (null: unset), as glibc's tzset() does,
-// and notes it as this thread's; it stays null for every zone the C library must
+// The kept zone file TZ's value names (null: unset), as glibc's tzset() finds
+// it, with the value noted in `zone`; null for every zone the C library must
 // answer.
+KeptFile* FileOfTz(const char* tz, ThreadZone* zone) noexcept {
+    if (tz != nullptr) {
+        const std::size_t length = std::strlen(tz);
+        if (length > kMaxTzLength) {
+            zone->generation = 0;  // not remembered: resolved again next time
+            return nullptr;
+        }
+        std::memcpy(zone->tz, tz, length + 1);
+    }
+    // A setuid process names its zone by rules of its own.
+    if (getauxval(AT_SECURE) != 0) return nullptr;
+    if (tz == nullptr) return FileAt(kSystemZoneFile);
+    const char* name = tz[0] == ':' ? tz + 1 : tz;
+    if (name[0] == '\0') return nullptr;  // "" is the Universal file, ":" UTC: the C library's
+    if (name[0] == '/') return FileAt(name);
+    const char* directory = std::getenv("TZDIR");
+    if (directory == nullptr || directory[0] == '\0') directory = kZoneDirectory;
+    char path[PATH_MAX];
+    const int written = std::snprintf(path, sizeof path, "%s/%s", directory, name);
+    if (written < 0 || static_cast<std::size_t>(written) >= sizeof path) return nullptr;
+    return FileAt(path);
+}
+
+// Finds the zone file TZ's value names and notes it as this thread's, in
+// place of the one it used before; it stays null for every zone the C
+// library must answer.
 void Resolve(const char* tz, std::uint32_t generation, ThreadZone* zone) noexcept {
+    t_end.armed = true;
+    KeptFile* const previous = zone->generation == generation ? zone->kept : nullptr;
     zone->generation = generation;
     zone->unset = tz == nullptr;
     zone->requestStarted = false;
     zone->checkedAt = MonotonicSecond();
     zone->file = nullptr;
+    zone->kept = nullptr;
     zone->tz[0] = '\0';
-    if (tz != nullptr) {
-        const std::size_t length = std::strlen(tz);
-        if (length > kMaxTzLength) {
-            zone->generation = 0;  // not remembered: resolved again next time
-            return;
-        }
-        std::memcpy(zone->tz, tz, length + 1);
-    }
-    // A setuid process names its zone by rules of its own.
-    if (getauxval(AT_SECURE) != 0) return;
-    char path[PATH_MAX];
-    if (tz == nullptr) {
-        zone->file = FileAt(kSystemZoneFile);
-        return;
-    }
-    const char* name = tz[0] == ':' ? tz + 1 : tz;
-    if (name[0] == '\0') return;  // "" is the Universal file, ":" UTC: the C library's
-    if (name[0] == '/') {
-        zone->file = FileAt(name);
-        return;
-    }
-    const char* directory = std::getenv("TZDIR");
-    if (directory == nullptr || directory[0] == '\0') directory = kZoneDirectory;
-    const int written = std::snprintf(path, sizeof path, "%s/%s", directory, name);
-    if (written < 0 || static_cast<std::size_t>(written) >= sizeof path) return;
-    zone->file = FileAt(path);
+    zone->kept = FileOfTz(tz, zone);
+    if (zone->kept != nullptr) zone->file = zone->kept->file;
+    Release(previous);  // after the new one is taken: the same file stays
 }
 
 #endif  // CALSPAN_READS_ZONE_FILES
@@ -656,6 +780,15 @@ bool ProcessZone::LocalDay(std::int64_t timestamp, std::int64_t* day) const noex
     return Zone::LocalDay(timestamp, day);
 }
 
+std::size_t KeptZoneFileBytes() noexcept {
+#if CALSPAN_READS_ZONE_FILES
+    const std::lock_guard<std::mutex> lock(g_filesLock);
+    return g_keptBytes;
+#else
+    return 0;
+#endif
+}
+
 void StartRequest() noexcept {
 #if CALSPAN_READS_ZONE_FILES
     t_zone.requestStarted = true;
@@ -665,11 +798,15 @@ void StartRequest() noexcept {
 void ReleaseZoneFiles() noexcept {
 #if CALSPAN_READS_ZONE_FILES
     const std::lock_guard<std::mutex> lock(g_filesLock);
-    for (std::size_t i = 0; i < g_fileCount; ++i) {
-        FreeZoneFile(g_files[i].file);
-        g_files[i] = KeptFile{};
+    for (KeptPath& entry : g_paths) {
+        std::free(entry.path);
+        entry = KeptPath{};
     }
-    g_fileCount = 0;
+    for (KeptFile& kept : g_files) {
+        FreeZoneFile(kept.file);
+        kept = KeptFile{};
+    }
+    g_keptBytes = 0;
     std::uint32_t next = g_generation.load() + 1;
     if (next == 0) next = 1;
     g_generation.store(next, std::memory_order_release);

@@ -14,8 +14,9 @@
 // every zone goes through it. Windows keeps its runtime's own zone path
 // (_tzset() and _localtime64_s()).
 //
-// When a change is seen: a changed TZ at the next call; a named file is read once
-// per TZ value, as the C library does. With TZ unset, /etc/localtime is checked
+// When a change is seen: a changed TZ at the next call; a named file is looked
+// at again whenever TZ changes to it (read again when it changed), as the C
+// library does. With TZ unset, /etc/localtime is checked
 // at the first call of each request (StartRequest()) and at most once a second
 // within one, where the C library checks it on every call.
 #pragma once
@@ -36,6 +37,8 @@ class ZoneFile;
 // itself (the caller then goes through the C library). Free with FreeZoneFile().
 ZoneFile* ReadZoneFile(const unsigned char* bytes, std::size_t size) noexcept;
 void FreeZoneFile(ZoneFile* file) noexcept;
+// What a file's data take in memory, in bytes.
+std::size_t ZoneFileBytes(const ZoneFile& file) noexcept;
 
 // The offset east of UTC at a timestamp, as localtime_r() would give it with the
 // file as the zone; false for an instant the C library must answer itself.
@@ -60,6 +63,11 @@ private:
 // A request starts on this thread: with TZ unset, the next ProcessZone checks
 // /etc/localtime again.
 void StartRequest() noexcept;
+
+// What the zone files kept take in memory, in bytes, with the paths naming
+// them: at most kMaxKeptZoneBytes, however many files a process reads.
+inline constexpr std::size_t kMaxKeptZoneBytes = std::size_t{8} << 20;
+std::size_t KeptZoneFileBytes() noexcept;
 
 // Frees every zone file read. Only when no call can be running or follow on a
 // zone made before (the module's shutdown).

@@ -19,6 +19,11 @@ constexpr std::size_t kMaxInBucket = 8;
 // zone files' first at the dawn of time) are halved.
 constexpr std::int64_t kBucketedFrom = -2208988800;
 
+// How far `later` lies after `earlier` (later >= earlier), without overflow.
+constexpr std::uint64_t Distance(std::int64_t earlier, std::int64_t later) noexcept {
+    return static_cast<std::uint64_t>(later) - static_cast<std::uint64_t>(earlier);
+}
+
 }  // namespace
 
 Transitions* Transitions::Make(const std::int64_t* times, const std::int32_t* offsets, std::size_t count) noexcept {
@@ -30,7 +35,9 @@ Transitions* Transitions::Make(const std::int64_t* times, const std::int32_t* of
     while (firstBucketed < count - 1 && times[firstBucketed] < kBucketedFrom) ++firstBucketed;
     std::size_t buckets = 0;
     if (firstBucketed < count - 1) {
-        const auto span = static_cast<std::uint64_t>(times[count - 1] - times[firstBucketed]) >> kBucketShift;
+        // Differences of later times from earlier ones, taken unsigned: exact
+        // for any two times, where the signed difference could overflow.
+        const std::uint64_t span = Distance(times[firstBucketed], times[count - 1]) >> kBucketShift;
         if (span < kMaxBuckets) buckets = static_cast<std::size_t>(span) + 1;
     }
 
@@ -53,15 +60,15 @@ Transitions* Transitions::Make(const std::int64_t* times, const std::int32_t* of
         const std::int64_t from = bucketStart + (static_cast<std::int64_t>(b) << kBucketShift);
         while (at + 1 < count && times[at + 1] <= from) ++at;
         bucketFirst[b] = static_cast<std::uint32_t>(at);
-        const std::int64_t to = from + (std::int64_t{1} << kBucketShift);
         std::size_t in = 0;
-        for (std::size_t i = at + 1; i < count && times[i] < to; ++i) ++in;
+        for (std::size_t i = at + 1; i < count && Distance(from, times[i]) < (std::uint64_t{1} << kBucketShift); ++i) ++in;
         if (in > kMaxInBucket) {
             buckets = 0;
             break;
         }
     }
     made->count_ = count;
+    made->bytes_ = size;
     made->times_ = ownTimes;
     made->offsets_ = ownOffsets;
     made->bucketStart_ = bucketStart;
@@ -78,7 +85,7 @@ void Transitions::Free(Transitions* transitions) noexcept {
 
 std::int32_t Transitions::Between(std::int64_t timestamp) const noexcept {
     if (timestamp >= bucketStart_) {
-        const auto bucket = static_cast<std::size_t>(static_cast<std::uint64_t>(timestamp - bucketStart_) >> kBucketShift);
+        const auto bucket = static_cast<std::size_t>(Distance(bucketStart_, timestamp) >> kBucketShift);
         if (bucket < buckets_) {
             std::size_t i = bucketFirst_[bucket];  // a few steps at most
             while (times_[i + 1] <= timestamp) ++i;

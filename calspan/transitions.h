@@ -17,6 +17,8 @@ public:
     static void Free(Transitions* transitions) noexcept;
 
     std::int64_t First() const noexcept { return times_[0]; }
+    // What the table takes in memory.
+    std::size_t Bytes() const noexcept { return bytes_; }
     std::int64_t Last() const noexcept { return times_[count_ - 1]; }
 
     // The offset from the last transition at or before a timestamp of
@@ -27,6 +29,7 @@ private:
     Transitions() = default;
 
     std::size_t count_ = 0;
+    std::size_t bytes_ = 0;
     const std::int64_t* times_ = nullptr;
     const std::int32_t* offsets_ = nullptr;
     // Buckets of 2^kBucketShift seconds from bucketStart_: the last transition at

@@ -49,6 +49,9 @@ final class CalSpan
         $s = self::breakDown($start, $zone, $table, $process);
         $e = self::breakDown($end, $zone, $table, $process);
         if ($s === null || $e === null) return self::fail($function, self::NO_VALID_DATES);
+        // A later instant on an earlier local date (a clock set back over
+        // midnight) counts as the start's date: no span is negative.
+        if ($e < $s) $e = $s;
         [$years, $months, $days] = self::ymd(...$s, ...$e);
         return ['y' => $years, 'm' => $months, 'd' => $days];
     }
@@ -130,6 +133,8 @@ final class CalSpan
             }
             $first = self::serviceDay($period[0], $zone, $table, $process, $name, 'first');
             $last = self::serviceDay($period[1], $zone, $table, $process, $name, 'last');
+            // A later instant on an earlier local date: the period is its first day.
+            if ($last < $first && is_int($period[0]) && is_int($period[1]) && $period[1] >= $period[0]) $last = $first;
             if ($last < $first) throw new \ValueError("calService(): Argument #1 (\$periods) period $name must not end before it starts");
             $share = $items === 3 ? $period[2] : 1.0;
             if (!is_int($share) && !is_float($share)) {

@@ -209,8 +209,33 @@ int Files(const std::string& root) {
         std::fclose(f);
     }
     if (FILE* f = std::fopen(nothing.c_str(), "wb")) std::fclose(f);
+    // A version-1 header whose isut or isstd count (at 20 or 24) exceeds its type
+    // count (at 36), with one character less, so that the version-2 data still
+    // follow where the counts say: glibc refuses the file and counts in UTC.
+    auto overCount = [&](const std::string& path, std::size_t at) {
+        std::string bytes = athens;
+        auto put = [&](std::size_t where, std::uint32_t v) {
+            for (int i = 0; i < 4; ++i) bytes[where + i] = static_cast<char>(v >> (24 - 8 * i));
+        };
+        auto get = [&](std::size_t where) {
+            std::uint32_t v = 0;
+            for (int i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[where + i]);
+            return v;
+        };
+        const std::uint32_t extra = get(36) + 1 - get(at);
+        put(at, get(at) + extra);
+        put(40, get(40) - extra);
+        if (FILE* f = std::fopen(path.c_str(), "wb")) {
+            std::fwrite(bytes.data(), 1, bytes.size(), f);
+            std::fclose(f);
+        }
+    };
+    const std::string overUt = std::string(folder) + "/over_isut";
+    const std::string overStd = std::string(folder) + "/over_isstd";
+    overCount(overUt, 20);
+    overCount(overStd, 24);
     const std::string fallbacks[] = {"EET-2EEST,M3.5.0/3,M10.5.0/4", "EET-2EEST", "", ":", "right/Europe/Athens",
-                                     "Mars/Base", cut, nothing, root};
+                                     "Mars/Base", cut, nothing, root, overUt, overStd};
     for (const std::string& tz : fallbacks) {
         Set(tz.c_str());
         if (calspan::ProcessZone().ReadsZoneFile()) Difference("TZ=" + tz, 0, "read by the module");
@@ -219,6 +244,8 @@ int Files(const std::string& root) {
     std::printf("%zu forms left to the C library, each compared\n", sizeof fallbacks / sizeof fallbacks[0]);
     unlink(cut.c_str());
     unlink(nothing.c_str());
+    unlink(overUt.c_str());
+    unlink(overStd.c_str());
     rmdir(folder);
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "scoped_zone.h"
+#include "transitions.h"
 
 namespace {
 
@@ -33,18 +35,23 @@ struct Tzif {
     std::vector<Type> types = {{0, false}};
     std::string footer = "UTC0";
     std::uint32_t leaps = 0;
+    // The version-1 header's isut and isstd counts, before 64-bit data (as many
+    // bytes follow its one type).
+    std::uint32_t v1IsUt = 0;
+    std::uint32_t v1IsStd = 0;
 
     std::string Bytes() const {
         std::string out;
         auto be32 = [&](std::uint32_t v) {
             for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>(v >> shift));
         };
-        auto header = [&](std::uint32_t timecnt, std::uint32_t typecnt, std::uint32_t charcnt, std::uint32_t leapcnt) {
+        auto header = [&](std::uint32_t timecnt, std::uint32_t typecnt, std::uint32_t charcnt, std::uint32_t leapcnt,
+                          std::uint32_t isut = 0, std::uint32_t isstd = 0) {
             out += "TZif";
             out.push_back(version == '1' ? '\0' : version);
             out.append(15, '\0');
-            be32(0);  // isutcnt
-            be32(0);  // isstdcnt
+            be32(isut);
+            be32(isstd);
             be32(leapcnt);
             be32(timecnt);
             be32(typecnt);
@@ -73,11 +80,12 @@ struct Tzif {
             body(4);
             return out;
         }
-        header(0, 1, 1, 0);
+        header(0, 1, 1, 0, v1IsUt, v1IsStd);
         be32(0);  // one type, UTC
         out.push_back(0);
         out.push_back(0);
         out.push_back(0);
+        out.append(v1IsUt + v1IsStd, '\0');
         header(static_cast<std::uint32_t>(times.size()), static_cast<std::uint32_t>(types.size()), 4, leaps);
         body(8);
         out += "\n" + footer + "\n";
@@ -221,6 +229,12 @@ TEST(ZoneFile, FilesLeftToTheCLibrary) {
     calspan::ZoneFile* file = Read(bytes);
     ASSERT_NE(file, nullptr);
     calspan::FreeZoneFile(file);
+    Tzif fullCounts = good;  // as many flags as types: glibc reads it
+    fullCounts.v1IsUt = 1;
+    fullCounts.v1IsStd = 1;
+    file = Read(fullCounts.Bytes());
+    ASSERT_NE(file, nullptr);
+    calspan::FreeZoneFile(file);
 
     Tzif v1 = good;
     v1.version = '1';
@@ -234,6 +248,10 @@ TEST(ZoneFile, FilesLeftToTheCLibrary) {
     loose.footer = "EET-2EEST,M3.5.0/3,M10.5.0/4 ";
     Tzif badType = good;
     badType.typeOf = {5};
+    Tzif overIsUt = good;  // counts glibc refuses in the version-1 header, which it reads first
+    overIsUt.v1IsUt = 2;
+    Tzif overIsStd = good;
+    overIsStd.v1IsStd = 2;
     Tzif unordered = good;
     unordered.times = {Utc(2000, 1, 1), Utc(1999, 1, 1)};
     unordered.typeOf = {0, 0};
@@ -248,6 +266,8 @@ TEST(ZoneFile, FilesLeftToTheCLibrary) {
         {"a rule with a trailing space", loose.Bytes()},
         {"a type beyond the types", badType.Bytes()},
         {"transitions out of order", unordered.Bytes()},
+        {"more isut flags than types before the 64-bit data", overIsUt.Bytes()},
+        {"more isstd flags than types before the 64-bit data", overIsStd.Bytes()},
         {"cut short", bytes.substr(0, bytes.size() - 3)},
         {"more after the rule", bytes + "x"},
         {"not a zone file", "EET-2EEST,M3.5.0/3,M10.5.0/4\n"},
@@ -354,6 +374,110 @@ TEST(ProcessZoneSource, AChangedTzIsSeenAtTheNextCall) {
     ScopedZone::Set("UTC");
     ASSERT_TRUE(calspan::ProcessZone().LocalDate(t, &date));
     EXPECT_EQ(date.day, 1);
+}
+
+// A file rewritten in place, with its size and modification time kept (as
+// cp -p, tar and rsync -t leave it), is read again when TZ next changes to it,
+// as glibc reads it again.
+TEST(ProcessZoneSource, AFileChangedInPlaceIsReadAgain) {
+    Tzif east;
+    east.types = {{3 * 3600, false}};
+    east.footer = "<+03>-3";
+    Tzif west = east;
+    west.types = {{-3 * 3600, false}};
+    west.footer = "<-03>+3";
+    ASSERT_EQ(east.Bytes().size(), west.Bytes().size());
+    const std::string path = Write("changing", east.Bytes());
+    const std::int64_t t = Utc(2020, 6, 1, 22);  // 01:00 on June 2nd at +03, 19:00 on June 1st at -03
+    calspan::CivilDate date{};
+    ScopedZone tz(path.c_str());
+    ASSERT_TRUE(calspan::ProcessZone().LocalDate(t, &date));
+    EXPECT_EQ(date.day, 2);
+    struct stat before {};
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    Write("changing", west.Bytes());
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    ScopedZone::Set("UTC");
+    ASSERT_TRUE(calspan::ProcessZone().LocalDate(t, &date));
+    ScopedZone::Set(path.c_str());
+    ASSERT_TRUE(calspan::ProcessZone().LocalDate(t, &date));
+    EXPECT_EQ(date.day, 1);
+    EXPECT_EQ(CLibraryOffset(t), -3 * 3600);
+}
+
+// The files kept stay within their bound: a path whose file keeps changing
+// keeps one entry, and files too many for the bound go to the C library once
+// the others are in use, with every answer still glibc's.
+TEST(ProcessZoneSource, KeptFilesStayWithinTheirBound) {
+    Tzif zone;
+    zone.types = {{3600, false}, {7200, true}};
+    for (int i = 0; i < 60000; ++i) {
+        zone.times.push_back(-2208988800LL + i * 604800LL);
+        zone.typeOf.push_back(static_cast<unsigned char>(i % 2));
+    }
+    zone.footer = "<+01>-1";
+    std::vector<std::string> paths;
+    for (int i = 0; i < 24; ++i) {
+        zone.types[0].offset = 3600 + 60 * i;  // each file its own
+        paths.push_back(Write("big" + std::to_string(i), zone.Bytes()));
+    }
+    const std::int64_t t = -2208988800LL + 1000 * 604800LL + 100;
+    for (const std::string& path : paths) {
+        ScopedZone tz(path.c_str());
+        calspan::ProcessZone process;
+        calspan::CivilDate date{};
+        ASSERT_TRUE(process.LocalDate(t, &date));
+        const std::int64_t local = t + CLibraryOffset(t);
+        calspan::CivilDate want{};
+        ASSERT_TRUE(calspan::DateOfLocalSeconds(local, &want));
+        EXPECT_EQ(date.month * 100 + date.day, want.month * 100 + want.day) << path;
+        EXPECT_LE(calspan::KeptZoneFileBytes(), calspan::kMaxKeptZoneBytes);
+    }
+    Tzif small;
+    small.footer = "<+02>-2";
+    small.types = {{7200, false}};
+    const std::string path = Write("rewritten", small.Bytes());
+    ScopedZone tz(path.c_str());
+    ASSERT_TRUE(calspan::ProcessZone().ReadsZoneFile());
+    std::size_t kept = 0;
+    for (int i = 0; i < 300; ++i) {
+        if (i == 1) kept = calspan::KeptZoneFileBytes();  // with UTC's file kept too
+        small.types[0].offset = 7200 + i;
+        Write("rewritten", small.Bytes());
+        ScopedZone::Set("UTC");
+        calspan::ProcessZone();
+        ScopedZone::Set(path.c_str());
+        const calspan::ProcessZone process;
+        ASSERT_TRUE(process.ReadsZoneFile());
+        calspan::CivilDate date{};
+        ASSERT_TRUE(process.LocalDate(Utc(2020, 1, 1) - 7200 - i, &date));
+        EXPECT_EQ(date.day, 1) << i;
+    }
+    EXPECT_LE(calspan::KeptZoneFileBytes(), kept);
+}
+
+// Transitions at the ends of the 64-bit range: no difference of two of them,
+// nor of an instant and the first, may overflow.
+TEST(Transitions, TimesAtTheEndsOfTheRange) {
+    constexpr std::int64_t kMax = INT64_MAX;
+    const struct {
+        std::vector<std::int64_t> times;
+        std::vector<std::int64_t> instants;
+        std::vector<std::int32_t> want;
+    } kCases[] = {
+        {{-2208988800, kMax}, {-2208988800, 0, kMax - 1}, {1, 1, 1}},
+        {{kMax - 10, kMax}, {kMax - 10, kMax - 1}, {1, 1}},
+        {{INT64_MIN, -2208988800, kMax}, {INT64_MIN, -2208988801, -2208988800, kMax - 1}, {1, 1, 2, 2}},
+    };
+    for (const auto& c : kCases) {
+        std::vector<std::int32_t> offsets;
+        for (std::size_t i = 0; i < c.times.size(); ++i) offsets.push_back(static_cast<std::int32_t>(i + 1));
+        calspan::Transitions* table = calspan::Transitions::Make(c.times.data(), offsets.data(), c.times.size());
+        ASSERT_NE(table, nullptr);
+        for (std::size_t i = 0; i < c.instants.size(); ++i) EXPECT_EQ(table->Between(c.instants[i]), c.want[i]) << c.instants[i];
+        calspan::Transitions::Free(table);
+    }
 }
 
 }  // namespace
