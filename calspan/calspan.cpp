@@ -13,11 +13,13 @@ extern "C" {
 #include "ext/date/php_date.h"
 #include "zend_exceptions.h"
 #include "zend_system_id.h"
+#include "zend_smart_str.h"
 }
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstdarg>
 #include <cstdio>
 #include <initializer_list>
 #include <optional>
@@ -289,29 +291,38 @@ PHP_FUNCTION(calGap) {
 
 namespace {
 
-// A period's place in calService()'s $periods, as its messages name it: its key.
-struct PeriodName {
-    char text[MAX_LENGTH_OF_LONG + 3];
-};
-
 // Where a period stands in $periods; its name is written only for a message
-// (writing it for every period cost a third of a calService() call of ten
-// periods: 18,866 instructions against 12,362, callgrind).
+// (writing it for every period was a third of a calService() call).
 struct PeriodKey {
     zend_ulong index;
     zend_string* key;
 };
 
-PeriodName NameOf(const PeriodKey& at) {
-    const zend_ulong index = at.index;
-    zend_string* key = at.key;
-    PeriodName name{};
-    if (key != nullptr) {
-        snprintf(name.text, sizeof name.text, "\"%.*s\"", static_cast<int>(std::min<size_t>(ZSTR_LEN(key), 20)), ZSTR_VAL(key));
+// Throws calService()'s error about one period, which it names by its key as
+// PHP writes it: an int key signed, a string key's first 20 bytes in quotes,
+// a NUL byte included (so the message is set as a string, not formatted).
+ZEND_COLD void ThrowPeriodError(zend_class_entry* errorClass, const PeriodKey& at, const char* format, ...) {
+    smart_str message = {};
+    smart_str_appends(&message, "calService(): Argument #1 ($periods) period ");
+    if (at.key != nullptr) {
+        smart_str_appendc(&message, '"');
+        smart_str_appendl(&message, ZSTR_VAL(at.key), std::min<size_t>(ZSTR_LEN(at.key), 20));
+        smart_str_appendc(&message, '"');
     } else {
-        snprintf(name.text, sizeof name.text, ZEND_ULONG_FMT, index);
+        smart_str_append_long(&message, static_cast<zend_long>(at.index));
     }
-    return name;
+    smart_str_appendc(&message, ' ');
+    va_list args;
+    va_start(args, format);
+    zend_string* rest = zend_vstrpprintf(0, format, args);
+    va_end(args);
+    smart_str_append(&message, rest);
+    zend_string_release(rest);
+    zend_throw_exception(errorClass, "", 0);
+    zval text;
+    ZVAL_STR(&text, smart_str_extract(&message));
+    zend_update_property_ex(zend_ce_error, EG(exception), ZSTR_KNOWN(ZEND_STR_MESSAGE), &text);
+    zval_ptr_dtor(&text);
 }
 
 // What a TypeError names a value by (PHP 8.3 and later: "true given").
@@ -329,23 +340,23 @@ bool TakeDay(zval* value, const calspan::Zone& zone, const PeriodKey& at, const 
     ZVAL_DEREF(value);
     if (Z_TYPE_P(value) == IS_LONG) {
         if (zone.LocalDay(Z_LVAL_P(value), day)) return true;
-        zend_argument_value_error(1, "period %s has a %s day with no local date", NameOf(at).text, which);
+        ThrowPeriodError(zend_ce_value_error, at, "has a %s day with no local date", which);
         return false;
     }
     if (Z_TYPE_P(value) == IS_OBJECT && instanceof_function(Z_OBJCE_P(value), php_date_get_interface_ce())) {
         const php_date_obj* date = php_date_obj_from_obj(Z_OBJ_P(value));
         if (date->time == nullptr) {
-            zend_argument_value_error(1, "period %s has a %s day that is an uninitialized DateTimeInterface", NameOf(at).text, which);
+            ThrowPeriodError(zend_ce_value_error, at, "has a %s day that is an uninitialized DateTimeInterface", which);
             return false;
         }
         if (date->time->y - 1900 < INT_MIN || date->time->y - 1900 > INT_MAX) {  // as a tm holds years
-            zend_argument_value_error(1, "period %s has a %s day with no local date", NameOf(at).text, which);
+            ThrowPeriodError(zend_ce_value_error, at, "has a %s day with no local date", which);
             return false;
         }
         *day = calspan::DaysFromCivil(date->time->y, static_cast<int>(date->time->m), static_cast<int>(date->time->d));
         return true;
     }
-    zend_argument_type_error(1, "period %s must have a %s day of type DateTimeInterface|int, %s given", NameOf(at).text, which,
+    ThrowPeriodError(zend_ce_type_error, at, "must have a %s day of type DateTimeInterface|int, %s given", which,
                              ValueName(value));
     return false;
 }
@@ -361,13 +372,13 @@ bool TakePeriods(HashTable* periods, const calspan::Zone& zone, calspan::Service
         const PeriodKey at{index, key};
         ZVAL_DEREF(value);
         if (Z_TYPE_P(value) != IS_ARRAY) {
-            zend_argument_type_error(1, "period %s must be of type array, %s given", NameOf(at).text, ValueName(value));
+            ThrowPeriodError(zend_ce_type_error, at, "must be of type array, %s given", ValueName(value));
             return false;
         }
         HashTable* period = Z_ARRVAL_P(value);
         const uint32_t items = zend_hash_num_elements(period);
         if ((items != 2 && items != 3) || !zend_array_is_list(period)) {
-            zend_argument_value_error(1, "period %s must be a list of two or three items", NameOf(at).text);
+            ThrowPeriodError(zend_ce_value_error, at, "must be a list of two or three items");
             return false;
         }
         calspan::ServicePeriod& p = out[count++];
@@ -382,7 +393,7 @@ bool TakePeriods(HashTable* periods, const calspan::Zone& zone, calspan::Service
             p.last = p.first;
         }
         if (p.last < p.first) {
-            zend_argument_value_error(1, "period %s must not end before it starts", NameOf(at).text);
+            ThrowPeriodError(zend_ce_value_error, at, "must not end before it starts");
             return false;
         }
         double share = 1;
@@ -394,12 +405,12 @@ bool TakePeriods(HashTable* periods, const calspan::Zone& zone, calspan::Service
             } else if (Z_TYPE_P(given) == IS_DOUBLE) {
                 share = Z_DVAL_P(given);
             } else {
-                zend_argument_type_error(1, "period %s must have a share of type int|float, %s given", NameOf(at).text,
+                ThrowPeriodError(zend_ce_type_error, at, "must have a share of type int|float, %s given",
                                          ValueName(given));
                 return false;
             }
             if (!(share > 0 && share <= 1)) {  // NaN too
-                zend_argument_value_error(1, "period %s must have a share greater than 0 and at most 1", NameOf(at).text);
+                ThrowPeriodError(zend_ce_value_error, at, "must have a share greater than 0 and at most 1");
                 return false;
             }
         }

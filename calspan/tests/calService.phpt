@@ -47,6 +47,11 @@ $first = new DateTime('2015-09-01 00:00', new DateTimeZone('Pacific/Pago_Pago'))
 $list = ['first' => [$first, $late]];
 $ref = &$list['first'];
 $show('DateTime in their own zones, a string key', $list, 'actual');
+// A subclass counts by its own date, whatever its format() says.
+$liar = new class('2016-08-31') extends DateTimeImmutable {
+    public function format(string $format): string { return '1999-01-01'; }
+};
+$show('a subclass whose format() lies', [[$d('2015-09-01'), $liar]]);
 ?>
 --EXPECT--
 1/9/2015-31/8/2016, calendar                         1/0/0 (360) y,m,d,days
@@ -94,3 +99,4 @@ timestamps, zone name Europe/Athens                  1/0/0 (360) y,m,d,days
 timestamps, DateTimeZone -05:00                      1/0/1 (361) y,m,d,days
 timestamps and a DateTime                            1/0/0 (360) y,m,d,days
 DateTime in their own zones, a string key            1/0/6 (366) y,m,d,days
+a subclass whose format() lies                       1/0/0 (360) y,m,d,days

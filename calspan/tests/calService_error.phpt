@@ -5,7 +5,7 @@ date.timezone=UTC
 --FILE--
 <?php
 // What calService() refuses, and how: a ValueError naming the argument and the
-// period (its key) for a period of the wrong shape, one that ends before it
+// period (its key, as PHP writes it) for a period of the wrong shape, one that ends before it
 // starts, a share outside (0, 1] or not finite, a timestamp with no local date,
 // a basis or a zone PHP does not know; a TypeError for a period that is not an
 // array and a day or share of another type, in either strict_types mode.
@@ -16,6 +16,7 @@ $calls = [
     '[[1, 2, 0]]', '[[1, 2, -0.5]]', '[[1, 2, 1.0000001]]', '[[1, 2, 2]]', '[[1, 2, NAN]]', '[[1, 2, INF]]',
     '[[PHP_INT_MAX, PHP_INT_MAX]]', '[[0, PHP_INT_MIN]]',
     '["x"]', '[null]', '[[1, 2], 7 => 5]', '[["2020-01-01", 2]]', '[[1, "2"]]', '[[1, 2.5]]', '[[1, 2, "0.5"]]',
+    '[-7 => [1]]', '["k\\0ey" => [1]]', '["a key of more than twenty bytes" => "x"]', '[PHP_INT_MIN => [86400, 0]]',
     '[[1, 2, null]]', '[[new stdClass, 2]]', '[[1, new DateTimeZone("UTC")]]',
     '[], "days"', '[], "Calendar"', '[], "actual", "Mars/Base"', '[], "actual", "Europe/Athens\0"', '[], "actual", 5',
     '"periods"', '', '[], "calendar", null, 4',
@@ -26,7 +27,7 @@ foreach ($calls as $args) {
         $total = eval("return calService($args);");
         echo '  => ', json_encode($total), "\n";
     } catch (Throwable $e) {
-        echo '  ', get_class($e), ': ', $e->getMessage(), "\n";
+        echo '  ', get_class($e), ': ', strtr($e->getMessage(), ["\0" => '\0']), "\n";
     }
 }
 // strict_types changes nothing for the items of a period.
@@ -85,6 +86,14 @@ calService([[1, 2.5]])
   TypeError: calService(): Argument #1 ($periods) period 0 must have a last day of type DateTimeInterface|int, float given
 calService([[1, 2, "0.5"]])
   TypeError: calService(): Argument #1 ($periods) period 0 must have a share of type int|float, string given
+calService([-7 => [1]])
+  ValueError: calService(): Argument #1 ($periods) period -7 must be a list of two or three items
+calService(["k\0ey" => [1]])
+  ValueError: calService(): Argument #1 ($periods) period "k\0ey" must be a list of two or three items
+calService(["a key of more than twenty bytes" => "x"])
+  TypeError: calService(): Argument #1 ($periods) period "a key of more than t" must be of type array, string given
+calService([PHP_INT_MIN => [86400, 0]])
+  ValueError: calService(): Argument #1 ($periods) period -9223372036854775808 must not end before it starts
 calService([[1, 2, null]])
   TypeError: calService(): Argument #1 ($periods) period 0 must have a share of type int|float, null given
 calService([[new stdClass, 2]])

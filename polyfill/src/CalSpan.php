@@ -203,7 +203,10 @@ final class CalSpan
             $date = self::breakDown($value, $zone, $table, $process);
         } elseif ($value instanceof \DateTimeInterface) {
             try {
-                $date = [(int)$value->format('Y'), (int)$value->format('n'), (int)$value->format('j')];
+                // The object's own date, as the module reads it: a subclass's format() is not asked.
+                $own = get_class($value) === \DateTimeImmutable::class || get_class($value) === \DateTime::class
+                    ? $value : \DateTimeImmutable::createFromInterface($value);
+                $date = [(int)$own->format('Y'), (int)$own->format('n'), (int)$own->format('j')];
             } catch (\Error $e) {
                 throw new \ValueError("calService(): Argument #1 (\$periods) period $name has a $which day that is an uninitialized DateTimeInterface");
             }
