@@ -473,9 +473,10 @@ AmountError ParseDecimal(const char* text, std::size_t length, ExactAmount* out)
 }
 
 AmountError ParseWholeNumber(const char* text, std::size_t length, ExactAmount* out) noexcept {
-    bool whole;
+    bool whole = true;
     const AmountError error = ScanDecimal(text, length, out, &whole);
-    return error == AmountError::None && !whole ? AmountError::NotADecimal : error;
+    // A point or an exponent makes no whole number, however large ("1e400").
+    return error != AmountError::NotADecimal && !whole ? AmountError::NotADecimal : error;
 }
 
 AmountError ExactOfDouble(double amount, ExactAmount* out) noexcept {

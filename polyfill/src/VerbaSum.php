@@ -304,11 +304,9 @@ final class VerbaSum
         } elseif ($digits > 0 && $number[$digits] === '.' && strspn($number, '0123456789', $digits + 1) === strlen($number) - $digits - 1) {
             [$negative, $whole, $fraction] = [false, ltrim(substr($number, 0, $digits), '0'), substr($number, $digits + 1)];
         } else {
-            if (!preg_match('/^[ \t\n\r\v\f]*([+-]?)(0*)([0-9]*?)(?:\.([0-9]*))?[ \t\n\r\v\f]*$/D', $number, $m)
-                || ($m[2] === '' && $m[3] === '' && ($m[4] ?? '') === '')) {
-                throw new \ValueError("$function(): Argument #1 (\$number) must be a decimal number without exponent");
-            }
-            [$negative, $whole, $fraction] = [$m[1] === '-', $m[3], $m[4] ?? ''];
+            $parts = self::numeral($number, false);
+            if ($parts === null) throw new \ValueError("$function(): Argument #1 (\$number) must be a decimal number without exponent");
+            [$negative, $whole, $fraction] = [$parts[0] === '-', ltrim($parts[1], '0'), $parts[2] ?? ''];
         }
         if (strlen($whole) > 42 || strlen($fraction) > 42) {
             throw new \ValueError("$function(): Argument #1 (\$number) must have at most 42 digits before the point and 42 after it");
@@ -461,11 +459,12 @@ final class VerbaSum
     private static function whole(string $function, int|string $number): array
     {
         if (is_int($number)) return [$number < 0, self::groupsOf(ltrim((string)$number, '-'))];
-        if (!preg_match('/^[ \t\n\r\v\f]*([+-]?)0*([0-9]*?)[ \t\n\r\v\f]*$/D', $number, $m)
-            || ($m[2] === '' && !str_contains($number, '0'))) {
+        $parts = self::numeral($number, false);
+        if ($parts === null || $parts[1] === '' || $parts[2] !== null) {
             throw new \ValueError("$function(): Argument #1 (\$number) must be a whole number");
         }
-        return [$m[1] === '-', $m[2] === '' ? [] : self::groupsOf($m[2])];
+        $digits = ltrim($parts[1], '0');
+        return [$parts[0] === '-', $digits === '' ? [] : self::groupsOf($digits)];
     }
 
     /**
@@ -583,17 +582,16 @@ final class VerbaSum
      */
     private static function exact(string $amount): array
     {
-        if (!preg_match('/^[ \t\n\r\v\f]*([+-]?)([0-9]*)(?:\.([0-9]*))?(?:[eE]([+-]?)([0-9]+))?[ \t\n\r\v\f]*$/D', $amount, $m)
-            || ($m[2] === '' && ($m[3] ?? '') === '')) {
-            throw new \ValueError('verbaSum(): Argument #1 ($amount) must be a decimal number');
-        }
-        $all = $m[2] . ($m[3] ?? '');
+        $parts = self::numeral($amount, true);
+        if ($parts === null) throw new \ValueError('verbaSum(): Argument #1 ($amount) must be a decimal number');
+        [$sign, $before, $after, $power] = $parts;
+        $all = $before . $after;
         $digits = ltrim($all, '0');
         if ($digits === '') return [false, [], 0];
         // The value is 0.<digits> times 10^point.
-        $exponent = $m[5] ?? '';
+        $exponent = ltrim($power ?? '', '+-');
         $exponent = strlen(ltrim($exponent, '0')) > 12 ? 10 ** 12 : (int)$exponent;
-        $point = strlen($m[2]) - (strlen($all) - strlen($digits)) + (($m[4] ?? '') === '-' ? -$exponent : $exponent);
+        $point = strlen($before) - (strlen($all) - strlen($digits)) + (($power[0] ?? '') === '-' ? -$exponent : $exponent);
         // The cents as a whole number: the first `places` digits, the next one
         // deciding the rounding; cents below 10^44 are euros below 10^42.
         $places = $point + 2;
@@ -608,7 +606,47 @@ final class VerbaSum
         }
         $whole = ltrim($whole, '0');
         $euros = strlen($whole) > 2 ? substr($whole, 0, -2) : '';
-        return [$m[1] === '-', $euros === '' ? [] : self::groupsOf($euros), (int)substr($whole, -2)];
+        return [$sign === '-', $euros === '' ? [] : self::groupsOf($euros), (int)substr($whole, -2)];
+    }
+
+    /**
+     * A numeral's parts, read without a pattern (in time linear in its length,
+     * with no backtracking limit to run into): [sign, the digits before the
+     * point, those after it (null without a point), the exponent with its
+     * sign (null without one)]; null for anything but optional whitespace (the
+     * space, or a control from tab to carriage return, as the modules take
+     * it), an optional sign, digits with an optional point and digits (on one
+     * side at least), where `$exponent` allows an exponent, and optional
+     * whitespace.
+     *
+     * @return array{string, string, ?string, ?string}|null
+     */
+    private static function numeral(string $text, bool $exponent): ?array
+    {
+        $s = trim($text, " \t\n\r\x0B\f");
+        $length = strlen($s);
+        $sign = $length > 0 && ($s[0] === '+' || $s[0] === '-') ? $s[0] : '';
+        $at = strlen($sign);
+        $n = strspn($s, '0123456789', $at);
+        $whole = substr($s, $at, $n);
+        $at += $n;
+        $fraction = null;
+        if ($at < $length && $s[$at] === '.') {
+            $n = strspn($s, '0123456789', $at + 1);
+            $fraction = substr($s, $at + 1, $n);
+            $at += 1 + $n;
+        }
+        if ($whole === '' && ($fraction ?? '') === '') return null;
+        $power = null;
+        if ($exponent && $at < $length && ($s[$at] === 'e' || $s[$at] === 'E')) {
+            $powerSign = $at + 1 < $length && ($s[$at + 1] === '+' || $s[$at + 1] === '-') ? $s[$at + 1] : '';
+            $at += 1 + strlen($powerSign);
+            $n = strspn($s, '0123456789', $at);
+            if ($n === 0) return null;
+            $power = $powerSign . substr($s, $at, $n);
+            $at += $n;
+        }
+        return $at === $length ? [$sign, $whole, $fraction, $power] : null;
     }
 
     /**

@@ -55,7 +55,7 @@ $names = ['Europe/Athens', 'America/New_York', 'Asia/Tokyo', 'UTC', '+02:00', 'E
 function exactAmount(): mixed {
     $digits = fn(int $n) => $n === 0 ? '' : (string)mt_rand(1, 9) . implode('', array_map(fn() => mt_rand(0, 9), range(2, max(2, $n))));
     $sign = ['', '', '-', '+'][mt_rand(0, 3)];
-    return match (mt_rand(0, 6)) {
+    return match (mt_rand(0, 7)) {
         0, 1 => amount(),
         2 => mt_rand(0, 3) === 0 ? PHP_INT_MIN + mt_rand(0, 5) : mt_rand(PHP_INT_MIN, PHP_INT_MAX),
         3 => $sign . $digits(mt_rand(0, 44)) . (mt_rand(0, 2) ? '.' . str_pad((string)mt_rand(0, 999), mt_rand(1, 4), '0', STR_PAD_LEFT) : ''),
@@ -63,13 +63,20 @@ function exactAmount(): mixed {
         5 => [' 1.5 ', "\t\n\r\v\f7", '.5', '5.', '0.005', '-0.004', '999.995', '1e42', '1e-400', '12 34', '1,5', '0x1A',
               '', 'abc', '1e', '.', '-', "1\0", str_repeat('9', 42) . '.995', str_repeat('1', 60), '0.' . str_repeat('0', 50) . '5e52'][mt_rand(0, 20)],
         6 => [null, true, false, [], NAN, INF, -INF, 1.005, -0.0, 1.2345678901234568E+17][mt_rand(0, 9)],
+        7 => byteAround('1.5'),
     };
+}
+// A numeral with any byte before or after it: whitespace is the space and tab
+// to carriage return only.
+function byteAround(string $numeral): string {
+    $byte = chr(mt_rand(0, 255));
+    return mt_rand(0, 1) ? $byte . $numeral : $numeral . $byte;
 }
 // verbaNumber()'s and verbaOrdinal()'s numbers: whole numbers of every size as
 // ints and strings, and what is none.
 function wholeNumber(): mixed {
     $digits = fn(int $n) => (string)mt_rand(1, 9) . implode('', array_map(fn() => mt_rand(0, 9), range(2, max(2, $n))));
-    return match (mt_rand(0, 6)) {
+    return match (mt_rand(0, 7)) {
         0 => mt_rand(0, 10 ** mt_rand(0, 4)),
         1 => mt_rand(-(10 ** 12), 10 ** 12),
         2 => mt_rand(PHP_INT_MIN, PHP_INT_MAX),
@@ -77,6 +84,7 @@ function wholeNumber(): mixed {
         4 => (string)mt_rand(1, 9999),
         5 => ['1.5', '1.0', '1e3', '', ' ', 'abc', '-0', '0', '0x1A', '1_000', '10000', '9999', '-1', str_repeat('9', 42)][mt_rand(0, 13)],
         6 => [null, true, false, 1.5, 2.0, -0.0, NAN, []][mt_rand(0, 7)],
+        7 => byteAround('15'),
     };
 }
 // verbaDecimal()'s and verbaPercent()'s numbers: digits on both sides of the

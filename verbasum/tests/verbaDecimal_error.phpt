@@ -11,7 +11,7 @@ set_error_handler(function (int $level, string $message) {
     return true;
 });
 $calls = [
-    ['""'], ['" "'], ['"abc"'], ['"1,5"'], ['"1e3"'], ['"0x1A"'], ['"1.2.3"'], ['"."'], ['"-"'], ['"1_000"'], ['"1 2"'],
+    ['""'], ['" "'], ['"abc"'], ['"1,5"'], ['"1e3"'], ['"0x1A"'], ['"1.2.3"'], ['"."'], ['"-"'], ['"1_000"'], ['"1 2"'], ['"\x851"'], ['"1\x85"'],
     ['NAN'], ['INF'], ['-INF'], ['1e42'], ['1e-43'],
     ['"1' . str_repeat('0', 42) . '"'], ['"' . str_repeat('0', 50) . '1.5"'], ['"0.' . str_repeat('0', 42) . '"'],
     ['null'], ['true'], ['[]'], ['new stdClass'], [''],
@@ -66,6 +66,10 @@ verbaDecimal("-")
 verbaDecimal("1_000")
   ValueError: verbaDecimal(): Argument #1 ($number) must be a decimal number without exponent
 verbaDecimal("1 2")
+  ValueError: verbaDecimal(): Argument #1 ($number) must be a decimal number without exponent
+verbaDecimal("\x851")
+  ValueError: verbaDecimal(): Argument #1 ($number) must be a decimal number without exponent
+verbaDecimal("1\x85")
   ValueError: verbaDecimal(): Argument #1 ($number) must be a decimal number without exponent
 verbaDecimal(NAN)
   ValueError: verbaDecimal(): Argument #1 ($number) must be a finite number
@@ -129,6 +133,10 @@ verbaPercent("-")
 verbaPercent("1_000")
   ValueError: verbaPercent(): Argument #1 ($number) must be a decimal number without exponent
 verbaPercent("1 2")
+  ValueError: verbaPercent(): Argument #1 ($number) must be a decimal number without exponent
+verbaPercent("\x851")
+  ValueError: verbaPercent(): Argument #1 ($number) must be a decimal number without exponent
+verbaPercent("1\x85")
   ValueError: verbaPercent(): Argument #1 ($number) must be a decimal number without exponent
 verbaPercent(NAN)
   ValueError: verbaPercent(): Argument #1 ($number) must be a finite number

@@ -3,14 +3,15 @@ verbaNumber() and verbaOrdinal(): ValueErrors naming the parameter, PHP's own ty
 --FILE--
 <?php
 // What verbaNumber() and verbaOrdinal() refuse, and how: a ValueError naming the
-// parameter for a number that is no whole number or out of range, and for an
+// parameter for a number that is no whole number (an exponent however large,
+// a byte other than the whitespace PHP allows around it) or out of range, and for an
 // option none of its values; PHP's own errors for the types and the count.
 set_error_handler(function (int $level, string $message) {
     echo '  ', $level === E_DEPRECATED ? 'E_DEPRECATED' : "level $level", ': ', $message, "\n";
     return true;
 });
 $calls = [
-    ['"1.5"'], ['"1.0"'], ['"1e3"'], ['""'], ['"abc"'], ['" "'], ['"0x1A"'], ['"1_000"'], ['1.5'],
+    ['"1.5"'], ['"1.0"'], ['"1e3"'], ['"1e42"'], ['"1e400"'], ['"\x851"'], ['"1\x85"'], ['""'], ['"abc"'], ['" "'], ['"0x1A"'], ['"1_000"'], ['1.5'],
     ['"1' . str_repeat('0', 42) . '"'], ['"-1' . str_repeat('0', 42) . '"'],
     ['1, "male"'], ['1, "neuter", "dative"'], ['1, letters: "title"'], ['1, encoding: "latin1"'],
     ['null'], ['true'], ['[]'], ['new stdClass'], ['1, []'],
@@ -37,6 +38,14 @@ foreach (['2.0', '"5"', '5'] as $arg) {
         echo '  ', get_class($e), ': ', $e->getMessage(), "\n";
     }
 }
+// A number of a million digits is out of range, not malformed.
+foreach (['verbaNumber', 'verbaOrdinal', 'verbaSum', 'verbaDecimal'] as $function) {
+    try {
+        $function(str_repeat('7', 1000000));
+    } catch (ValueError $e) {
+        echo $e->getMessage(), "\n";
+    }
+}
 ?>
 --EXPECT--
 verbaNumber("1.5")
@@ -44,6 +53,14 @@ verbaNumber("1.5")
 verbaNumber("1.0")
   ValueError: verbaNumber(): Argument #1 ($number) must be a whole number
 verbaNumber("1e3")
+  ValueError: verbaNumber(): Argument #1 ($number) must be a whole number
+verbaNumber("1e42")
+  ValueError: verbaNumber(): Argument #1 ($number) must be a whole number
+verbaNumber("1e400")
+  ValueError: verbaNumber(): Argument #1 ($number) must be a whole number
+verbaNumber("\x851")
+  ValueError: verbaNumber(): Argument #1 ($number) must be a whole number
+verbaNumber("1\x85")
   ValueError: verbaNumber(): Argument #1 ($number) must be a whole number
 verbaNumber("")
   ValueError: verbaNumber(): Argument #1 ($number) must be a whole number
@@ -92,6 +109,14 @@ verbaOrdinal("1.5")
 verbaOrdinal("1.0")
   ValueError: verbaOrdinal(): Argument #1 ($number) must be a whole number
 verbaOrdinal("1e3")
+  ValueError: verbaOrdinal(): Argument #1 ($number) must be a whole number
+verbaOrdinal("1e42")
+  ValueError: verbaOrdinal(): Argument #1 ($number) must be a whole number
+verbaOrdinal("1e400")
+  ValueError: verbaOrdinal(): Argument #1 ($number) must be a whole number
+verbaOrdinal("\x851")
+  ValueError: verbaOrdinal(): Argument #1 ($number) must be a whole number
+verbaOrdinal("1\x85")
   ValueError: verbaOrdinal(): Argument #1 ($number) must be a whole number
 verbaOrdinal("")
   ValueError: verbaOrdinal(): Argument #1 ($number) must be a whole number
@@ -151,3 +176,7 @@ strict_types: verbaNumber("5")
   => 'πέντε'
 strict_types: verbaNumber(5)
   => 'πέντε'
+verbaNumber(): Argument #1 ($number) must be less than 10^42 in magnitude
+verbaOrdinal(): Argument #1 ($number) must be between 1 and 9999
+verbaSum(): Argument #1 ($amount) must be less than 10^42 in magnitude
+verbaDecimal(): Argument #1 ($number) must have at most 42 digits before the point and 42 after it

@@ -10,7 +10,7 @@ set_error_handler(function (int $level, string $message) {
     return true;
 });
 $calls = [
-    ['""'], ['" "'], ['"1,5"'], ['"0x1A"'], ['"12 34"'], ['"abc"'], ['"1e"'], ['"."'], ['"-"'], ['"INF"'], ['"1\0"'],
+    ['""'], ['" "'], ['"1,5"'], ['"0x1A"'], ['"12 34"'], ['"abc"'], ['"1e"'], ['"."'], ['"-"'], ['"INF"'], ['"1\0"'], ['"\x851"'], ['"1\x85"'],
     ['NAN'], ['INF'], ['-INF'], ['1e42'], ['-1e42'], ['"999999999999999999999999999999999999999999.995"'], ['"1e400"'],
     ['1, "Genitive"'], ['1, "accusative"'], ['1, letters: "title"'], ['1, letters: "UPPER"'],
     ['1, encoding: "latin1"'], ['1, encoding: "utf8"'], ['1, encoding: "WINDOWS-1253"'], ['1, encoding: "Cp1253"'],
@@ -52,6 +52,10 @@ verbaSum("-")
 verbaSum("INF")
   ValueError: verbaSum(): Argument #1 ($amount) must be a decimal number
 verbaSum("1\0")
+  ValueError: verbaSum(): Argument #1 ($amount) must be a decimal number
+verbaSum("\x851")
+  ValueError: verbaSum(): Argument #1 ($amount) must be a decimal number
+verbaSum("1\x85")
   ValueError: verbaSum(): Argument #1 ($amount) must be a decimal number
 verbaSum(NAN)
   ValueError: verbaSum(): Argument #1 ($amount) must be a finite number

@@ -79,7 +79,8 @@ TEST(SpellNumber, EveryGenderAndCase) {
 
 TEST(ParseWholeNumber, DigitsOnly) {
     verbasum::ExactAmount exact;
-    for (const char* text : {"1.5", "1.0", "1e3", "", " ", "+", "abc", "1 2", "0x1A", ".5", "5."}) {
+    // An exponent or a point, however large the number it writes, makes no whole number.
+    for (const char* text : {"1.5", "1.0", "1e3", "1e42", "1e400", "1.5e400", "", " ", "+", "abc", "1 2", "0x1A", ".5", "5."}) {
         EXPECT_EQ(verbasum::ParseWholeNumber(text, std::char_traits<char>::length(text), &exact),
                   verbasum::AmountError::NotADecimal) << '"' << text << '"';
     }
