@@ -118,7 +118,7 @@ $cases = [
 $serviceSets = array_chunk($pairs, 10);
 if (function_exists('calService')) {
     $cases['calService, ten periods'] = [$serviceSets, function (array $in) use ($zoneName) {
-        foreach ($in as $set) { $r = calService($set, 'calendar', $zoneName); }
+        foreach ($in as $set) { $r = calService($set, timezone: $zoneName); }
     }];
     $cases['calGap x10, zone name'] = [$serviceSets, function (array $in) use ($zoneName) {
         foreach ($in as $set) { foreach ($set as [$s, $e]) { $r = calGap($s, $e, $zoneName); } }
@@ -223,6 +223,13 @@ foreach ($ns as $name => $value) {
     $vsAlt = isset($alternative[$name], $ns[$alternative[$name]]) ? sprintf('%.1fx faster', $ns[$alternative[$name]] / $value) : '';
     $vsY = isset($againstY[$name]) ? sprintf('%.2f (%.1f) of %s', $value / $ns[$againstY[$name][0]], $againstY[$name][1], $againstY[$name][0]) : '';
     printf("%-32s %10.1f %10.2f %14s   %s\n", $name, $value, $value / $ns['floor: abs()'], $vsAlt, $vsY);
+}
+
+// The polyfill's calService() against the same periods through DateTime::diff()
+// in PHP, side by side in this process (aim: at most 1.5 times its time).
+if (!extension_loaded('calSpan') && isset($ns['calService, ten periods'], $ns['DateTime diff(), ten periods'])) {
+    printf("\npolyfill calService, ten periods: %.2f (1.5) of DateTime diff(), ten periods\n",
+           $ns['calService, ten periods'] / $ns['DateTime diff(), ten periods']);
 }
 
 // Memory of 100,000 results against 100,000 PHP strings of the same lengths.

@@ -298,19 +298,36 @@ struct PeriodKey {
     zend_string* key;
 };
 
-// Throws calService()'s error about one period, which it names by its key as
-// PHP writes it: an int key signed, a string key's first 20 bytes in quotes,
-// a NUL byte included (so the message is set as a string, not formatted).
+// A period's name in calService()'s messages: its key as PHP writes it, an
+// int key signed, a string key's first 20 bytes in quotes, a NUL byte included.
+void AppendKey(smart_str* message, const PeriodKey& at) {
+    if (at.key != nullptr) {
+        smart_str_appendc(message, '"');
+        smart_str_appendl(message, ZSTR_VAL(at.key), std::min<size_t>(ZSTR_LEN(at.key), 20));
+        smart_str_appendc(message, '"');
+    } else {
+        smart_str_append_long(message, static_cast<zend_long>(at.index));
+    }
+}
+
+// Throws calService()'s error about its periods with `message` set as it is,
+// as a string (a formatted message would end at a key's NUL byte).
+ZEND_COLD void ThrowPeriodsError(zend_class_entry* errorClass, smart_str* message) {
+    zend_throw_exception(errorClass, "", 0);
+    zval text;
+    ZVAL_STR(&text, smart_str_extract(message));
+    zend_update_property_ex(zend_ce_error, EG(exception), ZSTR_KNOWN(ZEND_STR_MESSAGE), &text);
+    zval_ptr_dtor(&text);
+}
+
+constexpr char kPeriodsArgument[] = "calService(): Argument #1 ($periods) ";
+
+// Throws calService()'s error about one period, which it names.
 ZEND_COLD void ThrowPeriodError(zend_class_entry* errorClass, const PeriodKey& at, const char* format, ...) {
     smart_str message = {};
-    smart_str_appends(&message, "calService(): Argument #1 ($periods) period ");
-    if (at.key != nullptr) {
-        smart_str_appendc(&message, '"');
-        smart_str_appendl(&message, ZSTR_VAL(at.key), std::min<size_t>(ZSTR_LEN(at.key), 20));
-        smart_str_appendc(&message, '"');
-    } else {
-        smart_str_append_long(&message, static_cast<zend_long>(at.index));
-    }
+    smart_str_appends(&message, kPeriodsArgument);
+    smart_str_appends(&message, "period ");
+    AppendKey(&message, at);
     smart_str_appendc(&message, ' ');
     va_list args;
     va_start(args, format);
@@ -318,11 +335,30 @@ ZEND_COLD void ThrowPeriodError(zend_class_entry* errorClass, const PeriodKey& a
     va_end(args);
     smart_str_append(&message, rest);
     zend_string_release(rest);
-    zend_throw_exception(errorClass, "", 0);
-    zval text;
-    ZVAL_STR(&text, smart_str_extract(&message));
-    zend_update_property_ex(zend_ce_error, EG(exception), ZSTR_KNOWN(ZEND_STR_MESSAGE), &text);
-    zval_ptr_dtor(&text);
+    ThrowPeriodsError(errorClass, &message);
+}
+
+// Throws the ValueError of two periods that share a day, the places
+// FindOverlap() gives, named by their keys.
+ZEND_COLD void ThrowOverlap(HashTable* periods, std::size_t first, std::size_t second) {
+    PeriodKey keys[2] = {};
+    std::size_t place = 0;
+    zend_ulong index = 0;
+    zend_string* key = nullptr;
+    ZEND_HASH_FOREACH_KEY(periods, index, key) {
+        if (place == first) keys[0] = PeriodKey{index, key};
+        if (place == second) keys[1] = PeriodKey{index, key};
+        ++place;
+    }
+    ZEND_HASH_FOREACH_END();
+    smart_str message = {};
+    smart_str_appends(&message, kPeriodsArgument);
+    smart_str_appends(&message, "periods ");
+    AppendKey(&message, keys[0]);
+    smart_str_appends(&message, " and ");
+    AppendKey(&message, keys[1]);
+    smart_str_appends(&message, " overlap");
+    ThrowPeriodsError(zend_ce_value_error, &message);
 }
 
 // What a TypeError names a value by (PHP 8.3 and later: "true given").
@@ -422,27 +458,38 @@ bool TakePeriods(HashTable* periods, const calspan::Zone& zone, calspan::Service
 
 }  // namespace
 
-// calService(array $periods, string $basis = 'calendar', DateTimeZone|string|null $timezone = null): array
+// calService(array $periods, string $basis = '30/360', DateTimeZone|string|null $timezone = null,
+//            string $rounding = 'total'): array
 PHP_FUNCTION(calService) {
     HashTable* periods = nullptr;
     zend_string* basisName = nullptr;
     zend_object* timezone = nullptr;
     zend_string* timezoneName = nullptr;
-    ZEND_PARSE_PARAMETERS_START(1, 3)
+    zend_string* roundingName = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 4)
         Z_PARAM_ARRAY_HT(periods)
         Z_PARAM_OPTIONAL
         Z_PARAM_STR(basisName)
         Z_PARAM_OBJ_OF_CLASS_OR_STR_OR_NULL(timezone, php_date_get_timezone_ce(), timezoneName)
+        Z_PARAM_STR(roundingName)
     ZEND_PARSE_PARAMETERS_END();
 
-    auto basis = calspan::ServiceBasis::Calendar;
-    if (basisName == nullptr || zend_string_equals_literal(basisName, "calendar")) {
-    } else if (zend_string_equals_literal(basisName, "30/360")) {
-        basis = calspan::ServiceBasis::Thirty360;
+    auto basis = calspan::ServiceBasis::Thirty360;
+    if (basisName == nullptr || zend_string_equals_literal(basisName, "30/360")) {
+    } else if (zend_string_equals_literal(basisName, "calendar")) {
+        basis = calspan::ServiceBasis::Calendar;
     } else if (zend_string_equals_literal(basisName, "actual")) {
         basis = calspan::ServiceBasis::Actual;
     } else {
-        zend_argument_value_error(2, "must be \"calendar\", \"30/360\" or \"actual\"");
+        zend_argument_value_error(2, "must be \"30/360\", \"calendar\" or \"actual\"");
+        RETURN_THROWS();
+    }
+    bool byPeriod = false;
+    if (roundingName == nullptr || zend_string_equals_literal(roundingName, "total")) {
+    } else if (zend_string_equals_literal(roundingName, "period")) {
+        byPeriod = true;
+    } else {
+        zend_argument_value_error(4, "must be \"total\" or \"period\"");
         RETURN_THROWS();
     }
 
@@ -465,20 +512,36 @@ PHP_FUNCTION(calService) {
     const uint32_t count = zend_hash_num_elements(periods);
     calspan::ServicePeriod small[16];
     calspan::ServiceEvent smallScratch[32];
+    std::size_t smallOrder[16];
     calspan::ServicePeriod* in = small;
     calspan::ServiceEvent* scratch = smallScratch;
+    std::size_t* order = smallOrder;
     if (count > 16) {
         in = static_cast<calspan::ServicePeriod*>(safe_emalloc(count, sizeof *in, 0));
-        scratch = static_cast<calspan::ServiceEvent*>(safe_emalloc(count, 2 * sizeof *scratch, 0));
+        if (byPeriod) {
+            order = static_cast<std::size_t*>(safe_emalloc(count, sizeof *order, 0));
+        } else {
+            scratch = static_cast<calspan::ServiceEvent*>(safe_emalloc(count, 2 * sizeof *scratch, 0));
+        }
     }
-    const bool taken = TakePeriods(periods, *zone, in);
+    bool taken = TakePeriods(periods, *zone, in);
     zval_ptr_dtor(&named);
     calspan::ServiceTotal total{};
-    if (taken) total = calspan::SumService(in, count, basis, scratch);
-    if (in != small) {
-        efree(in);
-        efree(scratch);
+    if (taken && byPeriod) {
+        std::size_t first = 0;
+        std::size_t second = 0;
+        if (calspan::FindOverlap(in, count, order, &first, &second)) {
+            ThrowOverlap(periods, first, second);
+            taken = false;
+        } else {
+            total = calspan::SumServiceByPeriod(in, count, basis);
+        }
+    } else if (taken) {
+        total = calspan::SumService(in, count, basis, scratch);
     }
+    if (in != small) efree(in);
+    if (scratch != smallScratch) efree(scratch);
+    if (order != smallOrder) efree(order);
     if (!taken) RETURN_THROWS();
 
     ReturnShape(return_value, &g_serviceShape, {total.years, total.months, total.days, total.totalDays});

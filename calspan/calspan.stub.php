@@ -107,26 +107,31 @@ function calGap(int $startDate, int $endDate, DateTimeZone|string|null $timezone
  * @param array $periods Lists [$first, $last] or [$first, $last, $share]: the
  *        first and the last day of service, each an int (a Unix timestamp,
  *        whose local date is taken in the zone as calGap() takes it) or a
- *        DateTimeInterface (its own date, format('Y-m-d')); $share an int or
- *        float, 0 < share <= 1 (default 1: full time).
- * @param string $basis How a piece's length is counted: "calendar" (calGap()'s
- *        years, months and days, as 360 Y + 30 M + D), "30/360" (every month
- *        30 days: 360 (Y2 - Y1) + 30 (M2 - M1) + min(D2, 30) - min(D1, 30)) or
- *        "actual" (calendar days).
+ *        DateTimeInterface (its own date, as DateTime::format('Y-m-d') gives
+ *        it); $share an int or float, 0 < share <= 1 (default 1: full time).
+ * @param string $basis How a length is counted: "30/360" (every month 30 days,
+ *        the European 30E/360 count from the first day to the day after the
+ *        last: 360 (Y2 - Y1) + 30 (M2 - M1) + min(D2, 30) - min(D1, 30)), as
+ *        Greek school and HR tools count; "calendar" (calGap()'s years, months
+ *        and days, as 360 Y + 30 M + D) or "actual" (calendar days).
  * @param DateTimeZone|string|null $timezone The zone of the timestamps, as for
  *        calGap().
- * @return array{y: int, m: int, d: int, days: int} The total days (each
- *         piece's length times its share, summed, rounded half away from
- *         zero) as years (days / 360), months ((days mod 360) / 30) and days
- *         (days mod 30), and the days themselves.
+ * @param string $rounding "total": the pieces' days times their shares summed
+ *        and rounded once, half away from zero; "period": each period counted
+ *        on its own (its days by the basis times its share, rounded half away
+ *        from zero) and the periods' days added, as one certificate a period
+ *        (periods that share a day are then an error).
+ * @return array{y: int, m: int, d: int, days: int} The total days as years
+ *         (days / 360), months ((days mod 360) / 30) and days (days mod 30),
+ *         and the days themselves.
  * @throws ValueError For a period that is not a list of two or three items,
  *         ends before it starts, has a share outside (0, 1] or a timestamp with
- *         no local date; for a basis none of the three; for a zone PHP does not
- *         know.
+ *         no local date; for two periods that share a day with "period"; for a
+ *         basis or a rounding none of its values; for a zone PHP does not know.
  * @throws TypeError For a period that is not an array, a day that is neither
  *         an int nor a DateTimeInterface, a share that is neither an int nor a
  *         float (the items of a period are taken as they are, in either
  *         strict_types mode).
  * @phpstan-param array<array{int|DateTimeInterface, int|DateTimeInterface, 2?: int|float}> $periods
  */
-function calService(array $periods, string $basis = 'calendar', DateTimeZone|string|null $timezone = null): array {}
+function calService(array $periods, string $basis = '30/360', DateTimeZone|string|null $timezone = null, string $rounding = 'total'): array {}

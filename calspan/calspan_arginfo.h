@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 9124658a072c5b680518537fedf72fb675aedc09 */
+ * Stub hash: 6d514831c147c8168ce503b5e0c4fc7366b72767 */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_calSpan_version, 0, 0, IS_STRING, 0)
 	ZEND_ARG_VARIADIC_TYPE_INFO(0, ignored, IS_MIXED, 0)
@@ -22,8 +22,9 @@ ZEND_END_ARG_INFO()
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_calService, 0, 1, IS_ARRAY, 0)
 	ZEND_ARG_TYPE_INFO(0, periods, IS_ARRAY, 0)
-	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, basis, IS_STRING, 0, "\'calendar\'")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, basis, IS_STRING, 0, "\'30/360\'")
 	ZEND_ARG_OBJ_TYPE_MASK(0, timezone, DateTimeZone, MAY_BE_STRING|MAY_BE_NULL, "null")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, rounding, IS_STRING, 0, "\'total\'")
 ZEND_END_ARG_INFO()
 
 

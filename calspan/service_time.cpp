@@ -31,6 +31,9 @@ double RoundHalfUp(double value) noexcept {
     return value - whole >= 0.5 ? whole + 1 : whole;
 }
 
+// Days as years of 360, months of 30 and days.
+ServiceTotal TotalOf(std::int64_t days) noexcept { return ServiceTotal{days / 360, days % 360 / 30, days % 30, days}; }
+
 }  // namespace
 
 std::int64_t ShareUnits(double share) noexcept {
@@ -69,8 +72,36 @@ ServiceTotal SumService(const ServicePeriod* periods, std::size_t count, Service
         pieceStart = day;
         pieceShare = share;
     }
-    const auto days = static_cast<std::int64_t>(RoundHalfUp(total));
-    return ServiceTotal{days / 360, days % 360 / 30, days % 30, days};
+    return TotalOf(static_cast<std::int64_t>(RoundHalfUp(total)));
+}
+
+ServiceTotal SumServiceByPeriod(const ServicePeriod* periods, std::size_t count, ServiceBasis basis) noexcept {
+    std::int64_t days = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const ServicePeriod& p = periods[i];
+        const double share = static_cast<double>(p.share) / static_cast<double>(kFullTime);
+        days += static_cast<std::int64_t>(RoundHalfUp(static_cast<double>(PieceLength(p.first, p.last + 1, basis)) * share));
+    }
+    return TotalOf(days);
+}
+
+bool FindOverlap(const ServicePeriod* periods, std::size_t count, std::size_t* order, std::size_t* first,
+                 std::size_t* second) noexcept {
+    if (count < 2) return false;
+    for (std::size_t i = 0; i < count; ++i) order[i] = i;
+    std::sort(order, order + count, [periods](std::size_t a, std::size_t b) noexcept {
+        return periods[a].first != periods[b].first ? periods[a].first < periods[b].first : a < b;
+    });
+    for (std::size_t i = 1, latest = order[0]; i < count; ++i) {
+        const std::size_t next = order[i];
+        if (periods[next].first <= periods[latest].last) {
+            *first = std::min(latest, next);
+            *second = std::max(latest, next);
+            return true;
+        }
+        if (periods[next].last > periods[latest].last) latest = next;
+    }
+    return false;
 }
 
 }  // namespace calspan

@@ -66,4 +66,20 @@ struct ServiceEvent {
 ServiceTotal SumService(const ServicePeriod* periods, std::size_t count, ServiceBasis basis,
                         ServiceEvent* scratch) noexcept;
 
+// The service of `count` periods counted one by one, as one certificate a
+// period: each period's length by `basis` (from its first day to the day after
+// its last) times its share, rounded half away from zero; then the periods'
+// days added. Periods that touch are not joined. The periods must share no day
+// (FindOverlap()). O(count) time.
+ServiceTotal SumServiceByPeriod(const ServicePeriod* periods, std::size_t count, ServiceBasis basis) noexcept;
+
+// Whether two of `count` periods share a day, and if so which, by their places
+// in the list (*first < *second): of the periods in the order of their first
+// days (then of their places), the first that starts on or before the last day
+// of one before it, with the one of those that ends last (the earliest of
+// them on a tie). `order` holds `count` places and is overwritten.
+// O(count log count) time.
+bool FindOverlap(const ServicePeriod* periods, std::size_t count, std::size_t* order, std::size_t* first,
+                 std::size_t* second) noexcept;
+
 }  // namespace calspan

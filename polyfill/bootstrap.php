@@ -70,10 +70,10 @@ if (!function_exists('calService')) {
      * @param array<mixed> $periods
      * @return array{y: int, m: int, d: int, days: int}
      */
-    function calService(array $periods, string $basis = 'calendar', DateTimeZone|string|null $timezone = null): array
+    function calService(array $periods, string $basis = '30/360', DateTimeZone|string|null $timezone = null, string $rounding = 'total'): array
     {
-        if (func_num_args() > 3) throw Arguments::tooMany(__FUNCTION__, 1, 3, func_num_args());
-        return CalSpan::calService($periods, $basis, $timezone);
+        if (func_num_args() > 4) throw Arguments::tooMany(__FUNCTION__, 1, 4, func_num_args());
+        return CalSpan::calService($periods, $basis, $timezone, $rounding);
     }
 }
 if (!function_exists('verbaSum_version')) {

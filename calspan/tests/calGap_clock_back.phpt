@@ -6,7 +6,8 @@ calspan
 date.timezone=UTC
 --FILE--
 <?php
-// Each change sets the clock back over midnight: the second before it falls on
+// Each change sets the clock back over midnight (the process's zone in
+// calSpan_process_zone.phpt): the second before it falls on
 // a later local date than the second after it.
 foreach ([
     ['America/Phoenix', -820519140],
@@ -24,13 +25,6 @@ foreach ([
     printf("%-17s %s; service %d/%d/%d (%d), over 30 days %d\n", $zone, implode(' ', $gaps),
         $service['y'], $service['m'], $service['d'], $service['days'], $days);
 }
-// The process's zone: the same rule.
-if (PHP_OS_FAMILY !== 'Windows') {
-    putenv('TZ=America/Phoenix');
-    var_dump(calGap_Y(-820519141, -820519140), calGap_M(-820519141, -820519140), calGap_D(-820519141, -820519140));
-} else {
-    echo "int(0)\nint(0)\nint(0)\n";
-}
 ?>
 --EXPECT--
 America/Phoenix   0/0/0 0/0/0 0/0/0 0/0/0; service 0/0/1 (1), over 30 days 30
@@ -38,6 +32,3 @@ America/St_Johns  0/0/0 0/0/0 0/0/0 0/0/0; service 0/0/1 (1), over 30 days 30
 America/Moncton   0/0/0 0/0/0 0/0/0 0/0/0; service 0/0/1 (1), over 30 days 30
 Antarctica/Casey  0/0/0 0/0/0 0/0/0 0/0/0; service 0/0/1 (1), over 30 days 30
 Pacific/Guam      0/0/0 0/0/0 0/0/0 0/0/0; service 0/0/1 (1), over 30 days 30
-int(0)
-int(0)
-int(0)

@@ -1,12 +1,12 @@
 --TEST--
-calService(): the worked examples of Greek HR practice in each basis, periods of every form, overlaps and shares, the zone of the timestamps
+calService(): the worked examples of Greek HR practice in each basis and rounding, periods of every form, overlaps and shares, the zone of the timestamps
 --INI--
 date.timezone=UTC
 --FILE--
 <?php
 // The worked examples of Greek HR practice in each basis, periods of every
-// form (DateTime, DateTimeImmutable, timestamps in the process's zone, in a
-// zone given by name or object, and in PHP's default zone), overlaps and
+// form (DateTime, DateTimeImmutable, timestamps in a zone given by name or
+// object; in the process's zone in calSpan_process_zone.phpt), overlaps and
 // shares, and an empty list.
 $d = fn(string $date) => new DateTimeImmutable($date);
 $show = function (string $label, array $periods, mixed ...$rest): void {
@@ -34,10 +34,6 @@ foreach ([
 // Timestamps count by their local dates: 22:30 UTC on 31/8/2015 is 1/9 in Athens.
 $at = fn(string $utc) => (new DateTimeImmutable($utc, new DateTimeZone('UTC')))->getTimestamp();
 $periods = [[$at('2015-08-31 22:30'), $at('2016-08-31 12:00')]];
-putenv('TZ=Europe/Athens');
-$show('timestamps, TZ=Europe/Athens', $periods);
-putenv('TZ=UTC');
-$show('timestamps, TZ=UTC', $periods);
 $show('timestamps, zone name Europe/Athens', $periods, 'calendar', 'Europe/Athens');
 $show('timestamps, DateTimeZone -05:00', $periods, 'calendar', new DateTimeZone('-05:00'));
 $show('timestamps and a DateTime', [[$periods[0][0], new DateTime('2016-08-31')]], 'calendar', 'Asia/Tokyo');
@@ -47,6 +43,25 @@ $first = new DateTime('2015-09-01 00:00', new DateTimeZone('Pacific/Pago_Pago'))
 $list = ['first' => [$first, $late]];
 $ref = &$list['first'];
 $show('DateTime in their own zones, a string key', $list, 'actual');
+// Single days at month ends, in each basis (30/360 counts to the day after).
+foreach (['2012-01-30', '2012-01-31', '2023-02-28', '2024-02-29'] as $day) {
+    printf("%s alone: %s\n", $day, implode(' ', array_map(fn($basis) => calService([[$d($day), $d($day)]], $basis)['days'],
+        ['30/360', 'calendar', 'actual'])));
+}
+// The worked examples of rounding: by default once, over the total; with
+// "period" each period on its own, as one certificate a period.
+foreach ([
+    ['1-15/10/2022 and 1-15/11/2022 at 20/40', [['2022-10-01', '2022-10-15', 20 / 40], ['2022-11-01', '2022-11-15', 20 / 40]]],
+    ['11/9/2023-21/6/2024 at 20/40', [['2023-09-11', '2024-06-21', 20 / 40]]],
+    ['15/10/2023-13/6/2024', [['2023-10-15', '2024-06-13']]],
+    ['15/3/2020-13/3/2025', [['2020-03-15', '2025-03-13']]],
+    ['1-10/1/2020 and 11-20/1/2020 at 1/4', [['2020-01-01', '2020-01-10', 1 / 4], ['2020-01-11', '2020-01-20', 1 / 4]]],
+] as [$label, $periods]) {
+    $periods = array_map(fn($p) => [$d($p[0]), $d($p[1]), ...array_slice($p, 2)], $periods);
+    $show("$label, default", $periods);
+    $show("$label, period", $periods, rounding: 'period');
+    $show("$label, calendar, period", $periods, 'calendar', null, 'period');
+}
 // A subclass counts by its own date, whatever its format() says.
 $liar = new class('2016-08-31') extends DateTimeImmutable {
     public function format(string $format): string { return '1999-01-01'; }
@@ -93,10 +108,27 @@ $show('a subclass whose format() lies', [[$d('2015-09-01'), $liar]]);
 an empty list, calendar                              0/0/0 (0) y,m,d,days
 an empty list, 30/360                                0/0/0 (0) y,m,d,days
 an empty list, actual                                0/0/0 (0) y,m,d,days
-timestamps, TZ=Europe/Athens                         1/0/0 (360) y,m,d,days
-timestamps, TZ=UTC                                   1/0/1 (361) y,m,d,days
 timestamps, zone name Europe/Athens                  1/0/0 (360) y,m,d,days
 timestamps, DateTimeZone -05:00                      1/0/1 (361) y,m,d,days
 timestamps and a DateTime                            1/0/0 (360) y,m,d,days
 DateTime in their own zones, a string key            1/0/6 (366) y,m,d,days
+2012-01-30 alone: 0 1 1
+2012-01-31 alone: 1 1 1
+2023-02-28 alone: 3 1 1
+2024-02-29 alone: 2 1 1
+1-15/10/2022 and 1-15/11/2022 at 20/40, default      0/0/15 (15) y,m,d,days
+1-15/10/2022 and 1-15/11/2022 at 20/40, period       0/0/16 (16) y,m,d,days
+1-15/10/2022 and 1-15/11/2022 at 20/40, calendar, period 0/0/16 (16) y,m,d,days
+11/9/2023-21/6/2024 at 20/40, default                0/4/21 (141) y,m,d,days
+11/9/2023-21/6/2024 at 20/40, period                 0/4/21 (141) y,m,d,days
+11/9/2023-21/6/2024 at 20/40, calendar, period       0/4/21 (141) y,m,d,days
+15/10/2023-13/6/2024, default                        0/7/29 (239) y,m,d,days
+15/10/2023-13/6/2024, period                         0/7/29 (239) y,m,d,days
+15/10/2023-13/6/2024, calendar, period               0/8/0 (240) y,m,d,days
+15/3/2020-13/3/2025, default                         4/11/29 (1799) y,m,d,days
+15/3/2020-13/3/2025, period                          4/11/29 (1799) y,m,d,days
+15/3/2020-13/3/2025, calendar, period                5/0/0 (1800) y,m,d,days
+1-10/1/2020 and 11-20/1/2020 at 1/4, default         0/0/5 (5) y,m,d,days
+1-10/1/2020 and 11-20/1/2020 at 1/4, period          0/0/6 (6) y,m,d,days
+1-10/1/2020 and 11-20/1/2020 at 1/4, calendar, period 0/0/6 (6) y,m,d,days
 a subclass whose format() lies                       1/0/0 (360) y,m,d,days

@@ -7,7 +7,8 @@ date.timezone=UTC
 // What calService() refuses, and how: a ValueError naming the argument and the
 // period (its key, as PHP writes it) for a period of the wrong shape, one that ends before it
 // starts, a share outside (0, 1] or not finite, a timestamp with no local date,
-// a basis or a zone PHP does not know; a TypeError for a period that is not an
+// two periods that share a day when each is rounded on its own, a basis, a
+// rounding or a zone PHP does not know; a TypeError for a period that is not an
 // array and a day or share of another type, in either strict_types mode.
 $day = new DateTimeImmutable('2020-05-05');
 $calls = [
@@ -19,7 +20,10 @@ $calls = [
     '[-7 => [1]]', '["k\\0ey" => [1]]', '["a key of more than twenty bytes" => "x"]', '[PHP_INT_MIN => [86400, 0]]',
     '[[1, 2, null]]', '[[new stdClass, 2]]', '[[1, new DateTimeZone("UTC")]]',
     '[], "days"', '[], "Calendar"', '[], "actual", "Mars/Base"', '[], "actual", "Europe/Athens\0"', '[], "actual", 5',
-    '"periods"', '', '[], "calendar", null, 4',
+    '[[1, 86400 * 5], [86400 * 5, 86400 * 9]], "30/360", null, "period"',
+    '["a" => [86400 * 40, 86400 * 50], "b" => [0, 86400 * 9], 3 => [86400 * 9, 86400 * 45]], rounding: "period"',
+    '[[0, 86400], [0, 86400]], rounding: "Period"', '[], rounding: "each"',
+    '"periods"', '', '[], "30/360", null, "total", 4',
 ];
 foreach ($calls as $args) {
     echo "calService($args)\n";
@@ -101,21 +105,29 @@ calService([[new stdClass, 2]])
 calService([[1, new DateTimeZone("UTC")]])
   TypeError: calService(): Argument #1 ($periods) period 0 must have a last day of type DateTimeInterface|int, DateTimeZone given
 calService([], "days")
-  ValueError: calService(): Argument #2 ($basis) must be "calendar", "30/360" or "actual"
+  ValueError: calService(): Argument #2 ($basis) must be "30/360", "calendar" or "actual"
 calService([], "Calendar")
-  ValueError: calService(): Argument #2 ($basis) must be "calendar", "30/360" or "actual"
+  ValueError: calService(): Argument #2 ($basis) must be "30/360", "calendar" or "actual"
 calService([], "actual", "Mars/Base")
   ValueError: calService(): Argument #3 ($timezone) must be a valid time zone, "Mars/Base" given
 calService([], "actual", "Europe/Athens\0")
   ValueError: calService(): Argument #3 ($timezone) must not contain any null bytes
 calService([], "actual", 5)
   ValueError: calService(): Argument #3 ($timezone) must be a valid time zone, "5" given
+calService([[1, 86400 * 5], [86400 * 5, 86400 * 9]], "30/360", null, "period")
+  ValueError: calService(): Argument #1 ($periods) periods 0 and 1 overlap
+calService(["a" => [86400 * 40, 86400 * 50], "b" => [0, 86400 * 9], 3 => [86400 * 9, 86400 * 45]], rounding: "period")
+  ValueError: calService(): Argument #1 ($periods) periods "b" and 3 overlap
+calService([[0, 86400], [0, 86400]], rounding: "Period")
+  ValueError: calService(): Argument #4 ($rounding) must be "total" or "period"
+calService([], rounding: "each")
+  ValueError: calService(): Argument #4 ($rounding) must be "total" or "period"
 calService("periods")
   TypeError: calService(): Argument #1 ($periods) must be of type array, string given
 calService()
   ArgumentCountError: calService() expects at least 1 argument, 0 given
-calService([], "calendar", null, 4)
-  ArgumentCountError: calService() expects at most 3 arguments, 4 given
+calService([], "30/360", null, "total", 4)
+  ArgumentCountError: calService() expects at most 4 arguments, 5 given
 strict_types: calService([[1, 2, 1]])
   => {"y":0,"m":0,"d":1,"days":1}
 strict_types: calService([[1, "2"]])

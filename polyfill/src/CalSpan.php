@@ -111,17 +111,23 @@ final class CalSpan
      * @param array<mixed> $periods
      * @return array{y: int, m: int, d: int, days: int}
      */
-    public static function calService(array $periods, string $basis, \DateTimeZone|string|null $timezone): array
+    public static function calService(array $periods, string $basis, \DateTimeZone|string|null $timezone, string $rounding): array
     {
         $basis = match ($basis) {
-            'calendar', '30/360', 'actual' => $basis,
-            default => throw new \ValueError('calService(): Argument #2 ($basis) must be "calendar", "30/360" or "actual"'),
+            '30/360', 'calendar', 'actual' => $basis,
+            default => throw new \ValueError('calService(): Argument #2 ($basis) must be "30/360", "calendar" or "actual"'),
+        };
+        $byPeriod = match ($rounding) {
+            'total' => false,
+            'period' => true,
+            default => throw new \ValueError('calService(): Argument #4 ($rounding) must be "total" or "period"'),
         };
         $zone = $timezone === null ? null : self::zoneArgument($timezone, 'calService');
         $process = $zone === null && !self::setting('calspan.use_php_timezone');
         $zone ??= $process ? self::processZone() : new \DateTimeZone(date_default_timezone_get());
         $table = is_int($zone) ? null : self::transitions($zone);
         $events = [];
+        $taken = [];
         foreach ($periods as $key => $period) {
             $name = is_int($key) ? (string)$key : '"' . substr($key, 0, 20) . '"';
             if (!is_array($period)) {
@@ -144,10 +150,15 @@ final class CalSpan
                 throw new \ValueError("calService(): Argument #1 (\$periods) period $name must have a share greater than 0 and at most 1");
             }
             $units = (int)self::roundHalfUp($share * self::FULL_TIME);
+            if ($byPeriod) {
+                $taken[] = [$first, $last, $units, $key];
+                continue;
+            }
             if ($units <= 0) continue;
             $events[] = [$first, $units, 1];
             $events[] = [$last + 1, -$units, -1];
         }
+        if ($byPeriod) return self::byPeriod($taken, $basis);
         usort($events, static fn(array $a, array $b): int => $a[0] <=> $b[0]);
         $total = 0.0;
         $covered = 0;
@@ -169,6 +180,35 @@ final class CalSpan
             $pieceShare = $share;
         }
         $days = (int)self::roundHalfUp($total);
+        return ['y' => intdiv($days, 360), 'm' => intdiv($days % 360, 30), 'd' => $days % 30, 'days' => $days];
+    }
+
+    /**
+     * calService() with "period": each period counted on its own, rounded, the
+     * periods' days added; two periods that share a day are an error, named as
+     * FindOverlap() in the calSpan extension's service_time.cpp names them (the
+     * same steps).
+     *
+     * @param list<array{int, int, int, int|string}> $periods [first, last, share units, key]
+     * @return array{y: int, m: int, d: int, days: int}
+     */
+    private static function byPeriod(array $periods, string $basis): array
+    {
+        $order = array_keys($periods);
+        usort($order, static fn(int $a, int $b): int => [$periods[$a][0], $a] <=> [$periods[$b][0], $b]);
+        $latest = $order[0] ?? 0;
+        foreach (array_slice($order, 1) as $next) {
+            if ($periods[$next][0] <= $periods[$latest][1]) {
+                $name = static fn(int|string $key): string => is_int($key) ? (string)$key : '"' . substr($key, 0, 20) . '"';
+                throw new \ValueError('calService(): Argument #1 ($periods) periods ' . $name($periods[min($latest, $next)][3])
+                    . ' and ' . $name($periods[max($latest, $next)][3]) . ' overlap');
+            }
+            if ($periods[$next][1] > $periods[$latest][1]) $latest = $next;
+        }
+        $days = 0;
+        foreach ($periods as [$first, $last, $units]) {
+            $days += (int)self::roundHalfUp((float)self::pieceLength($first, $last + 1, $basis) * ($units / self::FULL_TIME));
+        }
         return ['y' => intdiv($days, 360), 'm' => intdiv($days % 360, 30), 'd' => $days % 30, 'days' => $days];
     }
 

@@ -124,10 +124,16 @@ for ($i = 0; $i < (int)$count; $i++) {
         // above).
         $zone = mt_rand(0, 1) ? $names[array_rand($names)] : '';
         $periods = [];
+        // Each period rounded on its own, now and then one after another (else
+        // mostly overlapping: an error naming two of them).
+        $rounding = ['total', 'period', 'each'][mt_rand(0, 20) === 0 ? 2 : mt_rand(0, 1)];
+        $after = $rounding === 'period' && mt_rand(0, 1) ? mt_rand(-2145916800, 0) : null;
         for ($n = mt_rand(0, 12); $n > 0; $n--) {
-            $first = mt_rand(0, 3) || $zone === '' ? mt_rand(-2145916800, 2145916800) : timestamp();
+            $first = $after !== null ? ($after += mt_rand(86400, 86400 * 400))
+                : (mt_rand(0, 3) || $zone === '' ? mt_rand(-2145916800, 2145916800) : timestamp());
             $last = $first + (mt_rand(0, 9) ? mt_rand(0, 86400 * 3000) : -mt_rand(0, 86400 * 3));
             if ($zone === '') $last = min($last, 2145916800);
+            if ($after !== null) $after = max($after, $last);
             $dates = mt_rand(0, 3) === 0 && is_int($last) && abs($first) < 2 ** 40 && abs($last) < 2 ** 40;
             $period = $dates ? [new DateTimeImmutable("@$first"), (new DateTime("@$last"))->setTimezone(new DateTimeZone('Asia/Tokyo'))]
                 : [$first, $last];
@@ -136,10 +142,13 @@ for ($i = 0; $i < (int)$count; $i++) {
             $periods[] = $period;
         }
         $basis = ['calendar', '30/360', 'actual', 'days'][mt_rand(0, 20) === 0 ? 3 : mt_rand(0, 2)];
-        $args = [$periods, $basis];
-        if ($zone !== '') $args[] = mt_rand(0, 1) ? $zone : new DateTimeZone($zone);
+        // The options by name, each now and then left to its default.
+        $named = mt_rand(0, 4) ? ['basis' => $basis] : [];
+        if ($zone !== '') $named['timezone'] = mt_rand(0, 1) ? $zone : new DateTimeZone($zone);
+        if ($rounding !== 'total' || mt_rand(0, 3) === 0) $named['rounding'] = $rounding;
         $show = json_encode(array_map(fn($p) => is_array($p) ? array_map(fn($v) => $v instanceof DateTimeInterface ? $v->format('c') : $v, $p) : $p, $periods));
-        show("calService($show, '$basis'" . ($zone !== '' ? ", '$zone'" : '') . ')', fn() => calService(...$args));
+        show("calService($show, " . json_encode(array_map(fn($v) => $v instanceof DateTimeZone ? $v->getName() : $v, $named)) . ')',
+            fn() => calService($periods, ...$named));
     } elseif ($kind === 2) {
         $s = timestamp();
         $e = mt_rand(0, 2) === 0 ? timestamp() : $s + mt_rand(0, 86400 * 4000);

@@ -100,6 +100,55 @@ TEST(SumService, OrderOfPeriodsDoesNotMatter) {
     }
 }
 
+TEST(SumServiceByPeriod, EachPeriodRoundedOnItsOwn) {
+    const struct {
+        std::vector<Period> periods;
+        ServiceBasis basis;
+        const char* byPeriod;
+        const char* total;
+    } kCases[] = {
+        // Two half-time certificates of 7.5 days each: 8 + 8, where the total rounds 15 once.
+        {{{{1, 10, 2022}, {15, 10, 2022}, 0.5}, {{1, 11, 2022}, {15, 11, 2022}, 0.5}}, k30, "0/0/16 (16)", "0/0/15 (15)"},
+        {{{{11, 9, 2023}, {21, 6, 2024}, 0.5}}, k30, "0/4/21 (141)", "0/4/21 (141)"},  // 140.5 away from zero
+        {{{{15, 10, 2023}, {13, 6, 2024}}}, k30, "0/7/29 (239)", "0/7/29 (239)"},
+        {{{{15, 10, 2023}, {13, 6, 2024}}}, kCalendar, "0/8/0 (240)", "0/8/0 (240)"},
+        // Touching periods are not joined: 2.5 + 2.5 rounded each.
+        {{{{1, 1, 2020}, {10, 1, 2020}, 0.25}, {{11, 1, 2020}, {20, 1, 2020}, 0.25}}, kActual, "0/0/6 (6)", "0/0/5 (5)"},
+        {{}, k30, "0/0/0 (0)", "0/0/0 (0)"},
+    };
+    for (const auto& c : kCases) {
+        std::vector<calspan::ServicePeriod> in;
+        for (const Period& p : c.periods) in.push_back({Day(p.first), Day(p.last), calspan::ShareUnits(p.share)});
+        EXPECT_EQ(Text(calspan::SumServiceByPeriod(in.data(), in.size(), c.basis)), c.byPeriod);
+        EXPECT_EQ(Text(Sum(c.periods, c.basis)), c.total);
+    }
+}
+
+TEST(FindOverlap, AnyTwoPeriodsThatShareADay) {
+    // Random periods against every pair: an overlap is found exactly when two
+    // periods share a day, and the two it names do.
+    std::mt19937 rng(20270102);
+    for (int round = 0; round < 2000; ++round) {
+        std::vector<calspan::ServicePeriod> in;
+        for (int i = 0, n = static_cast<int>(rng() % 8); i < n; ++i) {
+            const std::int64_t first = static_cast<std::int64_t>(rng() % 200);
+            in.push_back({first, first + static_cast<std::int64_t>(rng() % 20), 1});
+        }
+        bool any = false;
+        for (std::size_t a = 0; a < in.size(); ++a) {
+            for (std::size_t b = a + 1; b < in.size(); ++b) any = any || (in[a].first <= in[b].last && in[b].first <= in[a].last);
+        }
+        std::vector<std::size_t> order(in.size());
+        std::size_t first = 0;
+        std::size_t second = 0;
+        ASSERT_EQ(calspan::FindOverlap(in.data(), in.size(), order.data(), &first, &second), any);
+        if (!any) continue;
+        ASSERT_LT(first, second);
+        ASSERT_LT(second, in.size());
+        EXPECT_TRUE(in[first].first <= in[second].last && in[second].first <= in[first].last);
+    }
+}
+
 TEST(ShareUnits, FullTimeAndFractions) {
     EXPECT_EQ(calspan::ShareUnits(1.0), calspan::kFullTime);
     EXPECT_EQ(calspan::ShareUnits(0.5), calspan::kFullTime / 2);
