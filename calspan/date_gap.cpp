@@ -4,13 +4,6 @@
 
 namespace calspan {
 
-int DaysInMonth(std::int64_t year, int month) noexcept {
-    static constexpr unsigned char kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month != 2) return kDays[month - 1];
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return leap ? 29 : 28;
-}
-
 GapYmd GapBetween(const CivilDate& start, const CivilDate& end) noexcept {
     GapYmd gap{};
     gap.years = end.year - start.year;
@@ -31,9 +24,10 @@ GapYmd GapBetween(const CivilDate& start, const CivilDate& end) noexcept {
 
 namespace {
 
-// Days since 1970-01-01 from a proleptic Gregorian date, and back, in eras of 400
-// years of 146097 days each. Twin: the polyfill's CalSpan::civilFromDays() and
-// daysFromCivil() (its src/CalSpan.php), the same steps in PHP.
+// The proleptic Gregorian date of a count of days since 1970-01-01, in eras of
+// 400 years of 146097 days each (the way back is civil_date.h's). Twin: the
+// polyfill's CalSpan::civilFromDays() (its src/CalSpan.php), the same steps in
+// PHP.
 constexpr std::int64_t kDaysPerEra = 146097;
 
 }  // namespace
@@ -64,15 +58,6 @@ void CivilFromDays(std::int64_t days, std::int64_t* year, int* month, int* day) 
     *day = static_cast<int>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
     *month = static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);  // 1..12
     *year = static_cast<std::int64_t>(yearOfEra) + era * 400 + (*month <= 2 ? 1 : 0);
-}
-
-std::int64_t DaysFromCivil(std::int64_t year, int month, int day) noexcept {
-    year -= month <= 2 ? 1 : 0;  // years from March 1st
-    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
-    const std::int64_t yearOfEra = year - era * 400;                                        // 0..399
-    const std::int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;  // 0..365
-    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * kDaysPerEra + dayOfEra - 719468;
 }
 
 bool DayOfLocalSeconds(std::int64_t localSeconds, std::int64_t* day) noexcept {

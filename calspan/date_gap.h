@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "civil_date.h"
+
 namespace calspan {
 
 // The whole difference: years, then the months after them, then the days after those.
@@ -33,12 +35,9 @@ bool Before(const CivilDate& a, const CivilDate& b) noexcept;
 // Years are never negative, months 0..11, days 0..30.
 GapYmd GapBetween(const CivilDate& start, const CivilDate& end) noexcept;
 
-// Days of month `month` (1..12) of a year, Gregorian.
-int DaysInMonth(std::int64_t year, int month) noexcept;
-
-// Days from 1970-01-01 to a date of the proleptic Gregorian calendar (month 1..12),
-// negative before it.
-std::int64_t DaysFromCivil(std::int64_t year, int month, int day) noexcept;
+// Days of a month, and days from 1970-01-01 to a date: civil_date.h's.
+using civil::DaysFromCivil;
+using civil::DaysInMonth;
 
 // The proleptic Gregorian date (month 1..12) of a count of days since 1970-01-01.
 void CivilFromDays(std::int64_t days, std::int64_t* year, int* month, int* day) noexcept;

@@ -70,7 +70,8 @@ add_executable(verbasum_unit
     tests/cores/verbasum/unit/greek_words_test.cpp
     tests/cores/verbasum/unit/amount_words_test.cpp
     tests/cores/verbasum/unit/numbers_test.cpp
-    tests/cores/verbasum/unit/decimals_test.cpp)
+    tests/cores/verbasum/unit/decimals_test.cpp
+    tests/cores/verbasum/unit/date_words_test.cpp)
 target_link_libraries(verbasum_unit PRIVATE verbasum_core GTest::gtest_main)
 gtest_discover_tests(verbasum_unit TEST_PREFIX "unit.verbasum." DISCOVERY_TIMEOUT 300 DISCOVERY_MODE ${GREEK_DISCOVERY})
 

@@ -111,10 +111,10 @@ if (!function_exists('verbaNumber')) {
 }
 if (!function_exists('verbaOrdinal')) {
     function verbaOrdinal(int|string $number, string $gender = 'masculine', string $case = 'nominative',
-                          string $letters = 'lower', string $encoding = 'UTF-8'): string
+                          string $letters = 'lower', string $encoding = 'UTF-8', bool $digits = false): string
     {
-        if (func_num_args() > 5) throw Arguments::tooMany(__FUNCTION__, 1, 5, func_num_args());
-        return VerbaSum::verbaOrdinal($number, $gender, $case, $letters, $encoding);
+        if (func_num_args() > 6) throw Arguments::tooMany(__FUNCTION__, 1, 6, func_num_args());
+        return VerbaSum::verbaOrdinal($number, $gender, $case, $letters, $encoding, $digits);
     }
 }
 if (!function_exists('verbaDecimal')) {
@@ -131,5 +131,14 @@ if (!function_exists('verbaPercent')) {
     {
         if (func_num_args() > 4) throw Arguments::tooMany(__FUNCTION__, 1, 4, func_num_args());
         return VerbaSum::verbaPercent($number, $case, $letters, $encoding);
+    }
+}
+if (!function_exists('verbaDate')) {
+    function verbaDate(int|string|DateTimeInterface $date, string $case = 'nominative', string $day = 'ordinal',
+                       string $year = 'words', bool $figures = false, bool $weekday = false, string $letters = 'lower',
+                       string $encoding = 'UTF-8'): string
+    {
+        if (func_num_args() > 8) throw Arguments::tooMany(__FUNCTION__, 1, 8, func_num_args());
+        return VerbaSum::verbaDate($date, $case, $day, $year, $figures, $weekday, $letters, $encoding);
     }
 }

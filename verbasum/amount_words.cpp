@@ -681,4 +681,21 @@ Spelled SpellOrdinal(char* buf, int number, Gender gender, GrammaticalCase gramm
     });
 }
 
+Spelled SpellOrdinalDigits(char* buf, int number, Gender gender, GrammaticalCase grammaticalCase, Letters letters,
+                           Encoding encoding) noexcept {
+    if (number < kMinOrdinal || number > kMaxOrdinal) {
+        buf[0] = '\0';
+        return {buf, 0};
+    }
+    char* const digitsEnd = std::to_chars(buf, buf + 4, number).ptr;  // 1 to 9999: four digits at most
+    const int lower = letters == Letters::Upper ? 0 : 1;
+    return InEncoding(encoding, [&](auto e) {
+        constexpr Encoding E = decltype(e)::value;
+        const Word<E>& ending = g_ordinalDigitEndings<E>[lower].endings[gender][static_cast<int>(grammaticalCase)];
+        std::memcpy(digitsEnd, ending.text, ending.length);
+        digitsEnd[ending.length] = '\0';
+        return Spelled{buf, static_cast<std::size_t>(digitsEnd + ending.length - buf)};
+    });
+}
+
 }  // namespace verbasum

@@ -112,6 +112,13 @@ inline constexpr int kMaxOrdinal = 9999;
 Spelled SpellOrdinal(char* buf, int number, Gender gender, GrammaticalCase grammaticalCase, Letters letters,
                      Encoding encoding) noexcept;
 
+// The same ordinal in digits with the ending of its gender and case, as
+// documents abbreviate it: "3ος", "3ου", "25η", "25ης", "1ο"; the ending in
+// capitals with Letters::Upper ("3ΟΥ"). The empty text outside kMinOrdinal to
+// kMaxOrdinal. Into `buf` (kSpellBufferSize bytes).
+Spelled SpellOrdinalDigits(char* buf, int number, Gender gender, GrammaticalCase grammaticalCase, Letters letters,
+                           Encoding encoding) noexcept;
+
 // A number as verbaDecimal() and verbaPercent() read it: as written, each
 // digit kept. Its whole part and the digits after its point (from the first
 // that is not zero) are whole numbers as ExactAmount holds them, cents unused.

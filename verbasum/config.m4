@@ -44,5 +44,5 @@ if test "$PHP_VERBASUM" != "no"; then
     fi
   fi
   PHP_SUBST([VERBASUM_SHARED_LIBADD])
-  PHP_NEW_EXTENSION([verbasum], [verbasum.cpp amount_words.cpp], [$ext_shared], [], [$VERBASUM_CXXFLAGS], [cxx])
+  PHP_NEW_EXTENSION([verbasum], [verbasum.cpp amount_words.cpp date_words.cpp], [$ext_shared], [], [$VERBASUM_CXXFLAGS], [cxx])
 fi

@@ -164,6 +164,7 @@ constexpr char32_t UpperOf(char32_t c) {
         case 0x3CD: return 0x3A5;  // ύ
         case 0x3CE: return 0x3A9;  // ώ
         case 0x3C2: return 0x3A3;  // ς
+        case 0x390: return 0x3AA;  // ΐ: the diaeresis stays ("ΜΑΪΟΥ")
         default: return c >= 0x3B1 && c <= 0x3C9 ? c - 0x20 : c;
     }
 }
@@ -413,6 +414,58 @@ inline constexpr const OrdinalVocabulary<E>* g_ordinalWords[kGenders][kCases][2]
     VERBASUM_ORDINAL_GENDER(kMasculine), VERBASUM_ORDINAL_GENDER(kFeminine), VERBASUM_ORDINAL_GENDER(kNeuter)};
 #undef VERBASUM_ORDINAL_GENDER
 #undef VERBASUM_ORDINAL_CASES
+
+// An ordinal in digits takes the ending of its gender and case, unaccented:
+// "3ος", "25ης", "1ο" (verbaOrdinal() with $digits, verbaDate()'s day in
+// digits). By [gender][case]. Twin: the polyfill's VerbaSum::ORDINAL_ENDINGS[0].
+template <Encoding E>
+struct OrdinalDigitEndings {
+    Word<E> endings[kGenders][kCases];
+};
+
+template <Encoding E>
+constexpr OrdinalDigitEndings<E> MakeOrdinalDigitEndings(bool upper) {
+    OrdinalDigitEndings<E> v{};
+    for (int g = 0; g < kGenders; ++g) {
+        for (int c = 0; c < kCases; ++c) Append(v.endings[g][c], kOrdinalEndings[0][g][c], upper);
+    }
+    return v;
+}
+
+template <Encoding E>
+inline constexpr OrdinalDigitEndings<E> g_ordinalDigitEndings[2] = {MakeOrdinalDigitEndings<E>(true),
+                                                                    MakeOrdinalDigitEndings<E>(false)};
+
+// The words of a date (verbaDate()): the months in the genitive and the days
+// of the week, each with its capital (and none of its accents in upper case),
+// "του έτους" before the year in words and ", ημέρα" before the weekday. Twin:
+// the polyfill's VerbaSum::MONTHS, WEEKDAYS and DATE.
+inline constexpr const char* kMonths[12] = {"Ιανουαρίου", "Φεβρουαρίου", "Μαρτίου",    "Απριλίου",   "Μαΐου",     "Ιουνίου",
+                                            "Ιουλίου",    "Αυγούστου",   "Σεπτεμβρίου", "Οκτωβρίου", "Νοεμβρίου", "Δεκεμβρίου"};
+inline constexpr const char* kWeekdays[7] = {"Δευτέρα", "Τρίτη", "Τετάρτη", "Πέμπτη", "Παρασκευή", "Σάββατο", "Κυριακή"};
+
+template <Encoding E>
+struct DateWords {
+    Word<E> months[12];
+    Word<E> weekdays[7];  // Monday first
+    Word<E> ofTheYear;
+    Word<E> day;          // with the comma before it
+};
+
+template <Encoding E>
+constexpr DateWords<E> MakeDateWords(bool upper) {
+    DateWords<E> v{};
+    for (int m = 0; m < 12; ++m) v.months[m] = MakeWord<E>("", kMonths[m], upper, Spacing::Joined);
+    for (int d = 0; d < 7; ++d) v.weekdays[d] = MakeWord<E>("", kWeekdays[d], upper, Spacing::Joined);
+    v.ofTheYear = MakeWord<E>("", "του έτους", upper, Spacing::Joined);
+    Append(v.day, ",", false);
+    v.day = Concatenate(v.day, MakeWord<E>("", "ημέρα", upper, Spacing::Joined));
+    return v;
+}
+
+// By [lower case].
+template <Encoding E>
+inline constexpr DateWords<E> g_dateWords[2] = {MakeDateWords<E>(true), MakeDateWords<E>(false)};
 
 // The text given instead of words for an amount the legacy functions cannot spell.
 inline constexpr char kBadNumberUtf8[] = "ΜΗ ΑΠΟΔΕΚΤΟΣ ΑΡΙΘΜΟΣ";

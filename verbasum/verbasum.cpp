@@ -10,6 +10,7 @@
 
 extern "C" {
 #include "php.h"
+#include "ext/date/php_date.h"
 #include "ext/standard/info.h"
 #include "zend_exceptions.h"
 #include "zend_system_id.h"
@@ -19,6 +20,8 @@ extern "C" {
 #include "verbasum_arginfo.h"
 
 #include "amount_words.h"
+#include "civil_date.h"
+#include "date_words.h"
 
 #include <cstddef>
 #include <cstring>
@@ -194,9 +197,10 @@ VERBASUM_INLINE bool NumberTaken(verbasum::AmountError error, const char* notADe
 }
 
 // verbaNumber()'s and verbaOrdinal()'s work once their arguments are taken:
-// the number a string (numberText) or an int; a null option is its default.
+// the number a string (numberText) or an int; a null option is its default;
+// `digits`: verbaOrdinal()'s number in digits with its ending.
 void ReturnNumberWords(zval* return_value, bool ordinal, zend_string* numberText, zend_long numberValue, zend_string* genderName,
-                       zend_string* caseName, zend_string* lettersName, zend_string* encodingName) {
+                       zend_string* caseName, zend_string* lettersName, zend_string* encodingName, bool digits = false) {
     // PHP takes the number as an int|string parameter: a float with a fraction
     // is its int, with PHP's deprecation, as for any such parameter.
     verbasum::ExactAmount number;
@@ -233,8 +237,10 @@ void ReturnNumberWords(zval* return_value, bool ordinal, zend_string* numberText
         RETURN_THROWS();
     }
     char text[verbasum::kSpellBufferSize];
-    const verbasum::Spelled words = ordinal ? verbasum::SpellOrdinal(text, ordinalValue, gender, grammaticalCase, letters, encoding)
-                                            : verbasum::SpellNumber(text, number, gender, grammaticalCase, letters, encoding);
+    const verbasum::Spelled words =
+        !ordinal ? verbasum::SpellNumber(text, number, gender, grammaticalCase, letters, encoding)
+        : digits ? verbasum::SpellOrdinalDigits(text, ordinalValue, gender, grammaticalCase, letters, encoding)
+                 : verbasum::SpellOrdinal(text, ordinalValue, gender, grammaticalCase, letters, encoding);
     RETURN_STRINGL(words.text, words.length);
 }
 
@@ -246,15 +252,19 @@ void ReturnNumber(bool ordinal, INTERNAL_FUNCTION_PARAMETERS) {
     zend_string* grammaticalCase = nullptr;
     zend_string* letters = nullptr;
     zend_string* encoding = nullptr;
-    ZEND_PARSE_PARAMETERS_START(1, 5)
+    bool digits = false;
+    ZEND_PARSE_PARAMETERS_START(1, ordinal ? 6 : 5)
         Z_PARAM_STR_OR_LONG(numberText, numberValue)
         Z_PARAM_OPTIONAL
         Z_PARAM_STR(gender)
         Z_PARAM_STR(grammaticalCase)
         Z_PARAM_STR(letters)
         Z_PARAM_STR(encoding)
+        if (ordinal) {
+            Z_PARAM_BOOL(digits)
+        }
     ZEND_PARSE_PARAMETERS_END();
-    ReturnNumberWords(return_value, ordinal, numberText, numberValue, gender, grammaticalCase, letters, encoding);
+    ReturnNumberWords(return_value, ordinal, numberText, numberValue, gender, grammaticalCase, letters, encoding, digits);
 }
 
 // verbaDecimal()'s and verbaPercent()'s work once their arguments are taken
@@ -348,6 +358,92 @@ void ReturnSpelled(zval* return_value, zval* amount, zend_string* caseName, zend
     char text[verbasum::kSpellBufferSize];
     const verbasum::Spelled words = verbasum::SpellAmount(text, exact, grammaticalCase, letters, showZero, showCurrency, encoding);
     RETURN_STRINGL(words.text, words.length);
+}
+
+using verbasum::DayForm;
+using verbasum::YearForm;
+
+constexpr Option<DayForm, 3> kDayForms{
+    {{"ordinal", DayForm::Ordinal, false}, {"cardinal", DayForm::Cardinal, false}, {"digits", DayForm::Digits, false}},
+    "must be \"ordinal\", \"cardinal\" or \"digits\""};
+constexpr Option<YearForm, 3> kYearForms{
+    {{"words", YearForm::Words, false}, {"digits", YearForm::Digits, false}, {"none", YearForm::None, false}},
+    "must be \"words\", \"digits\" or \"none\""};
+
+// verbaDate()'s date argument as its parameter int|string|DateTimeInterface
+// takes it: an object of DateTimeInterface, or a string or an int as PHP
+// coerces any other value to one (else a TypeError).
+struct DateArgument {
+    const php_date_obj* object = nullptr;
+    zend_string* text = nullptr;
+    zend_long timestamp = 0;
+};
+
+// False with the TypeError thrown (or the exception a deprecation became).
+bool TakeDateArgument(zval* arg, DateArgument* out) {
+    if (Z_TYPE_P(arg) == IS_OBJECT && instanceof_function(Z_OBJCE_P(arg), php_date_get_interface_ce())) {
+        out->object = php_date_obj_from_obj(Z_OBJ_P(arg));
+        return true;
+    }
+    bool isNull = false;
+    if (!zend_parse_arg_str_or_long(arg, &out->text, &out->timestamp, &isNull, false, 1)) {
+        if (!EG(exception)) zend_argument_type_error(1, "must be of type DateTimeInterface|string|int, %s given", ValueName(arg));
+        return false;
+    }
+    return !EG(exception);
+}
+
+// Two or four digits of an ISO date, at `p`; -1 where one is no digit.
+int DigitsAt(const char* p, int count) {
+    int value = 0;
+    for (int i = 0; i < count; ++i) {
+        if (p[i] < '0' || p[i] > '9') return -1;
+        value = value * 10 + (p[i] - '0');
+    }
+    return value;
+}
+
+// The calendar date of verbaDate()'s argument: a DateTimeInterface's own date
+// (the one it holds, whatever a subclass's format() says), an int's (a Unix
+// timestamp) as date() gives it in PHP's default zone, a string's as YYYY-MM-DD
+// exactly. False with the ValueError thrown.
+bool DateOf(const DateArgument& arg, zend_long* year, int* month, int* day) {
+    if (arg.object != nullptr) {
+        if (arg.object->time == nullptr) {
+            zend_argument_value_error(1, "must be an initialized DateTimeInterface");
+            return false;
+        }
+        *year = static_cast<zend_long>(arg.object->time->y);
+        *month = static_cast<int>(arg.object->time->m);
+        *day = static_cast<int>(arg.object->time->d);
+    } else if (arg.text != nullptr) {
+        const char* p = ZSTR_VAL(arg.text);
+        const bool iso = ZSTR_LEN(arg.text) == 10 && p[4] == '-' && p[7] == '-';
+        *year = iso ? DigitsAt(p, 4) : -1;
+        *month = iso ? DigitsAt(p + 5, 2) : -1;
+        *day = iso ? DigitsAt(p + 8, 2) : -1;
+        if (*year < 0 || *month < 0 || *day < 0) {
+            zend_argument_value_error(1, "must be a date written YYYY-MM-DD");
+            return false;
+        }
+        if (*month < 1 || *month > 12 || *day < 1 || *day > civil::DaysInMonth(*year, *month)) {
+            zend_argument_value_error(1, "must be a real date");
+            return false;
+        }
+    } else {
+        zend_string* formatted = php_format_date("Y-m-d", 5, static_cast<time_t>(arg.timestamp), true);
+        const char* p = ZSTR_VAL(formatted);
+        const bool iso = ZSTR_LEN(formatted) == 10;  // years 0 to 9999
+        *year = iso ? DigitsAt(p, 4) : 0;
+        *month = iso ? DigitsAt(p + 5, 2) : 1;
+        *day = iso ? DigitsAt(p + 8, 2) : 1;
+        zend_string_release(formatted);
+    }
+    if (*year < 1 || *year > 9999) {
+        zend_argument_value_error(1, "must be a date of the years 1 to 9999");
+        return false;
+    }
+    return true;
 }
 
 #if PHP_VERSION_ID >= 80400
@@ -558,6 +654,47 @@ PHP_FUNCTION(verbaDecimal) { ReturnDecimal(false, INTERNAL_FUNCTION_PARAM_PASSTH
 //              string $encoding = 'UTF-8'): string
 PHP_FUNCTION(verbaPercent) { ReturnDecimal(true, INTERNAL_FUNCTION_PARAM_PASSTHRU); }
 
+// verbaDate(int|string|DateTimeInterface $date, string $case = 'nominative', string $day = 'ordinal',
+//           string $year = 'words', bool $figures = false, bool $weekday = false, string $letters = 'lower',
+//           string $encoding = 'UTF-8'): string
+PHP_FUNCTION(verbaDate) {
+    zval* dateArg = nullptr;
+    DateArgument date;
+    zend_string* caseName = nullptr;
+    zend_string* dayName = nullptr;
+    zend_string* yearName = nullptr;
+    zend_string* lettersName = nullptr;
+    zend_string* encodingName = nullptr;
+    verbasum::DateForm form;
+    ZEND_PARSE_PARAMETERS_START(1, 8)
+        Z_PARAM_ZVAL(dateArg)
+        // The date's type is checked in its turn, before the parameters after it.
+        if (UNEXPECTED(!TakeDateArgument(dateArg, &date))) {
+            _error_code = ZPP_ERROR_FAILURE;
+            break;
+        }
+        Z_PARAM_OPTIONAL
+        Z_PARAM_STR(caseName)
+        Z_PARAM_STR(dayName)
+        Z_PARAM_STR(yearName)
+        Z_PARAM_BOOL(form.figures)
+        Z_PARAM_BOOL(form.weekday)
+        Z_PARAM_STR(lettersName)
+        Z_PARAM_STR(encodingName)
+    ZEND_PARSE_PARAMETERS_END();
+    zend_long year = 0;
+    int month = 0;
+    int day = 0;
+    if (!DateOf(date, &year, &month, &day) || !TakeOption(caseName, 2, kCases, &form.grammaticalCase) ||
+        !TakeOption(dayName, 3, kDayForms, &form.day) || !TakeOption(yearName, 4, kYearForms, &form.year) ||
+        !TakeOption(lettersName, 7, kLetters, &form.letters) || !TakeOption(encodingName, 8, kEncodings, &form.encoding)) {
+        RETURN_THROWS();
+    }
+    char text[verbasum::kDateBufferSize];
+    const verbasum::Spelled words = verbasum::SpellDate(text, static_cast<int>(year), month, day, form);
+    RETURN_STRINGL(words.text, words.length);
+}
+
 PHP_FUNCTION(verbaSum_version) {
     // Takes no arguments and, as it always has, ignores any it is given.
     RETURN_STRINGL(PHP_VERBASUM_VERSION, sizeof(PHP_VERBASUM_VERSION) - 1);
@@ -575,6 +712,7 @@ PHP_MINFO_FUNCTION(verbaSum) {
     php_info_print_table_row(2, "verbaSum_ANSI_el", "Show values in ANSI");
     php_info_print_table_row(2, "verbaDecimal", "Show decimal numbers in Greek words");
     php_info_print_table_row(2, "verbaPercent", "Show percentages in Greek words");
+    php_info_print_table_row(2, "verbaDate", "Show dates in Greek words");
     php_info_print_table_end();
 }
 
@@ -641,6 +779,7 @@ static const zend_function_entry verbaSum_functions[] = {
     ZEND_FRAMELESS_FE(verbaOrdinal, arginfo_verbaOrdinal, 0, kFrameless_verbaOrdinal, nullptr)
     ZEND_FRAMELESS_FE(verbaDecimal, arginfo_verbaDecimal, 0, kFrameless_verbaDecimal, nullptr)
     ZEND_FRAMELESS_FE(verbaPercent, arginfo_verbaPercent, 0, kFrameless_verbaPercent, nullptr)
+    ZEND_FE(verbaDate, arginfo_verbaDate)
     ZEND_FE_END
 };
 static_assert(sizeof verbaSum_functions == sizeof ext_functions, "a row for each function of the stub");

@@ -121,13 +121,16 @@ function verbaNumber(int|string $number, string $gender = 'neuter', string $case
  * @param string $letters "upper", "lower" or "sentence", as for verbaSum().
  * @param string $encoding "UTF-8" or "Windows-1253" (also "CP1253"), in any
  *        letter case.
+ * @param bool $digits The number in digits with the ending of its gender and
+ *        case, as documents abbreviate it: "3ος", "3ου", "25η", "25ης", "1ο";
+ *        the ending in capitals with "upper" ("3ΟΥ").
  * @return string The words in that encoding, separated by single spaces.
  * @throws ValueError When the number is not a whole number from 1 to 9999;
  *         when an option is none of its values.
  * @throws TypeError When an argument is of the wrong type.
  */
 function verbaOrdinal(int|string $number, string $gender = 'masculine', string $case = 'nominative',
-                      string $letters = 'lower', string $encoding = 'UTF-8'): string {}
+                      string $letters = 'lower', string $encoding = 'UTF-8', bool $digits = false): string {}
 
 /**
  * A decimal number in Greek words, as laws and contracts write it: the whole
@@ -174,3 +177,34 @@ function verbaDecimal(int|float|string $number, string $gender = 'neuter', strin
  */
 function verbaPercent(int|float|string $number, string $case = 'nominative', string $letters = 'lower',
                       string $encoding = 'UTF-8'): string {}
+
+/**
+ * A date as Greek documents write it: "εικοστή πέμπτη Δεκεμβρίου του έτους δύο
+ * χιλιάδες είκοσι έξι" (verbaDate('2026-12-25')); the day, the month in the
+ * genitive with its capital, the year; then ", ημέρα" and the weekday.
+ *
+ * @param int|string|DateTimeInterface $date A DateTimeInterface (its own date),
+ *        a Unix timestamp (its date in PHP's default zone, as date() gives it)
+ *        or an ISO date "YYYY-MM-DD"; of the years 1 to 9999.
+ * @param string $case "nominative", "genitive" or "accusative", of the day.
+ * @param string $day "ordinal" ("εικοστή πέμπτη"), "cardinal" ("είκοσι πέντε";
+ *        the first of the month "πρώτη") or "digits" ("25η", genitive "25ης").
+ * @param string $year "words" ("του έτους δύο χιλιάδες είκοσι έξι"), "digits"
+ *        ("2026") or "none".
+ * @param bool $figures After each part in words its figure in brackets: "(25η)",
+ *        "(25)", "(2026)".
+ * @param bool $weekday Then ", ημέρα" and the day of the week ("Παρασκευή").
+ * @param string $letters "lower" (the month and the weekday keep their
+ *        capital), "upper" (no accents, the diaeresis kept: "ΜΑΪΟΥ") or
+ *        "sentence" (the first letter a capital too).
+ * @param string $encoding "UTF-8" or "Windows-1253" (also "CP1253"), in any
+ *        letter case.
+ * @return string The date in that encoding.
+ * @throws ValueError When a string is not a real date written YYYY-MM-DD, the
+ *         year is not 1 to 9999, the DateTimeInterface is uninitialized, or an
+ *         option is none of its values.
+ * @throws TypeError When an argument is of the wrong type.
+ */
+function verbaDate(int|string|DateTimeInterface $date, string $case = 'nominative', string $day = 'ordinal',
+                   string $year = 'words', bool $figures = false, bool $weekday = false, string $letters = 'lower',
+                   string $encoding = 'UTF-8'): string {}

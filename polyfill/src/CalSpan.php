@@ -265,10 +265,13 @@ final class CalSpan
     }
 
     /**
-     * Days from 1970-01-01 to a proleptic Gregorian date. Twin: DaysFromCivil()
-     * in the calSpan extension's date_gap.cpp, the same steps.
+     * Days from 1970-01-01 to a proleptic Gregorian date (verbaDate()'s
+     * weekday too). Twin: DaysFromCivil() in the extensions' civil_date.h, the
+     * same steps.
+     *
+     * @internal
      */
-    private static function daysFromCivil(int $year, int $month, int $day): int
+    public static function daysFromCivil(int $year, int $month, int $day): int
     {
         $year -= $month <= 2 ? 1 : 0;
         $era = intdiv($year >= 0 ? $year : $year - 399, 400);
@@ -296,7 +299,8 @@ final class CalSpan
         return false;
     }
 
-    private static function daysInMonth(int $year, int $month): int
+    /** @internal Twin: DaysInMonth() in the extensions' civil_date.h. */
+    public static function daysInMonth(int $year, int $month): int
     {
         if ($month !== 2) return self::DAYS[$month - 1];
         return ($year % 4 === 0 && $year % 100 !== 0) || $year % 400 === 0 ? 29 : 28;

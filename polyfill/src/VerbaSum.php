@@ -123,10 +123,15 @@ final class VerbaSum
     // Greek capitals: without accents in upper-case text; with their accent for
     // the first letter of sentence case. Twin: UpperOf() and CapitalOf() in
     // the verbaSum extension's greek_words.h.
-    private const UPPER = ['ά' => 'Α', 'έ' => 'Ε', 'ή' => 'Η', 'ί' => 'Ι', 'ό' => 'Ο', 'ύ' => 'Υ', 'ώ' => 'Ω', 'ς' => 'Σ',
+    private const UPPER = ['ά' => 'Α', 'έ' => 'Ε', 'ή' => 'Η', 'ί' => 'Ι', 'ό' => 'Ο', 'ύ' => 'Υ', 'ώ' => 'Ω', 'ς' => 'Σ', 'ΐ' => 'Ϊ',
         'α' => 'Α', 'β' => 'Β', 'γ' => 'Γ', 'δ' => 'Δ', 'ε' => 'Ε', 'ζ' => 'Ζ', 'η' => 'Η', 'θ' => 'Θ', 'ι' => 'Ι',
         'κ' => 'Κ', 'λ' => 'Λ', 'μ' => 'Μ', 'ν' => 'Ν', 'ξ' => 'Ξ', 'ο' => 'Ο', 'π' => 'Π', 'ρ' => 'Ρ', 'σ' => 'Σ',
         'τ' => 'Τ', 'υ' => 'Υ', 'φ' => 'Φ', 'χ' => 'Χ', 'ψ' => 'Ψ', 'ω' => 'Ω'];
+    // Twin: greek_words.h's kMonths, kWeekdays and DateWords: verbaDate()'s words.
+    private const MONTHS = ['Ιανουαρίου', 'Φεβρουαρίου', 'Μαρτίου', 'Απριλίου', 'Μαΐου', 'Ιουνίου', 'Ιουλίου', 'Αυγούστου',
+        'Σεπτεμβρίου', 'Οκτωβρίου', 'Νοεμβρίου', 'Δεκεμβρίου'];
+    private const WEEKDAYS = ['Δευτέρα', 'Τρίτη', 'Τετάρτη', 'Πέμπτη', 'Παρασκευή', 'Σάββατο', 'Κυριακή'];
+    private const DATE = ['ofTheYear' => ' του έτους ', 'day' => ', ημέρα '];
     private const CAPITAL_ACCENTED = ['ά' => 'Ά', 'έ' => 'Έ', 'ή' => 'Ή', 'ί' => 'Ί', 'ό' => 'Ό', 'ύ' => 'Ύ', 'ώ' => 'Ώ'];
 
     /** @var array<string, Words> the vocabularies made so far */
@@ -426,8 +431,9 @@ final class VerbaSum
     }
 
 
-    /** verbaOrdinal(): every part an ordinal, declined in the gender and case asked. */
-    public static function verbaOrdinal(int|string $number, string $gender, string $case, string $letters, string $encoding): string
+    /** verbaOrdinal(): every part an ordinal, declined in the gender and case asked; or in digits with its ending. */
+    public static function verbaOrdinal(int|string $number, string $gender, string $case, string $letters, string $encoding,
+        bool $digits = false): string
     {
         if (is_int($number)) {
             $value = $number;
@@ -439,6 +445,13 @@ final class VerbaSum
         }
         if ($value < 1 || $value > 9999) {
             throw new \ValueError('verbaOrdinal(): Argument #1 ($number) must be between 1 and 9999');
+        }
+        if ($digits) {
+            // Twin: SpellOrdinalDigits() in the verbaSum extension's amount_words.cpp.
+            [$own, $case, $upper, $cp1253] = self::options('verbaOrdinal', $gender, $case, $letters, $encoding);
+            $ending = self::ORDINAL_ENDINGS[0][$own][$case];
+            if ($upper) $ending = strtr($ending, self::UPPER);
+            return $value . ($cp1253 ? self::toCp1253($ending) : $ending);
         }
         [$w, , $cp1253] = self::$ordinalForms[$gender][$case][$letters][$encoding]
             ??= self::ordinalForm($gender, $case, $letters, $encoding);
@@ -807,5 +820,88 @@ final class VerbaSum
         }
         return strtr($utf8, $table);
     }
-}
 
+    /**
+     * verbaDate(): the day, the month in the genitive, the year; then the
+     * weekday. Twin: SpellDate() in the verbaSum extension's date_words.cpp,
+     * the day's and the year's words those of verbaOrdinal() and verbaNumber().
+     */
+    public static function verbaDate(int|string|\DateTimeInterface $date, string $case, string $day, string $year,
+        bool $figures, bool $weekday, string $letters, string $encoding): string
+    {
+        [$y, $m, $d] = self::dateOf($date);
+        $case = self::grammaticalCase('verbaDate', 2, $case);
+        $dayForm = match ($day) {
+            'ordinal', 'cardinal', 'digits' => $day,
+            default => throw new \ValueError('verbaDate(): Argument #3 ($day) must be "ordinal", "cardinal" or "digits"'),
+        };
+        $yearForm = match ($year) {
+            'words', 'digits', 'none' => $year,
+            default => throw new \ValueError('verbaDate(): Argument #4 ($year) must be "words", "digits" or "none"'),
+        };
+        $upper = self::upper('verbaDate', 7, $letters);
+        $cp1253 = self::cp1253('verbaDate', 8, $encoding);
+        // The words of the day and the year in lower or upper case; in sentence
+        // case the day's first letter, the text's, is a capital.
+        $words = $upper ? 'upper' : 'lower';
+        $capital = fn(string $text): string => $upper ? strtr($text, self::UPPER) : $text;
+        // The first of the month is an ordinal even where the others are cardinals.
+        $ordinal = $dayForm !== 'cardinal' || $d === 1;
+        if ($dayForm === 'digits') {
+            $text = self::verbaOrdinal($d, 'feminine', $case, $words, 'UTF-8', true);
+        } else {
+            $text = $ordinal ? self::verbaOrdinal($d, 'feminine', $case, $letters, 'UTF-8')
+                : self::verbaNumber($d, 'feminine', $case, $letters, 'UTF-8');
+            if ($figures) $text .= ' (' . ($ordinal ? self::verbaOrdinal($d, 'feminine', $case, $words, 'UTF-8', true) : $d) . ')';
+        }
+        $text .= ' ' . $capital(self::MONTHS[$m - 1]);
+        if ($yearForm === 'words') {
+            $text .= $capital(self::DATE['ofTheYear']) . self::verbaNumber($y, 'neuter', 'nominative', $words, 'UTF-8')
+                . ($figures ? " ($y)" : '');
+        } elseif ($yearForm === 'digits') {
+            $text .= " $y";
+        }
+        if ($weekday) {
+            $days = CalSpan::daysFromCivil($y, $m, $d);
+            $text .= $capital(self::DATE['day'] . self::WEEKDAYS[(($days + 3) % 7 + 7) % 7]);
+        }
+        return $cp1253 ? self::toCp1253($text) : $text;
+    }
+
+    /**
+     * verbaDate()'s date as [year, month, day]: a DateTimeInterface's own date
+     * (a subclass's format() is not asked), a timestamp's in PHP's default
+     * zone as date() gives it, an ISO date YYYY-MM-DD exactly; a ValueError
+     * for anything else and for a year outside 1 to 9999.
+     *
+     * @return array{int, int, int}
+     */
+    private static function dateOf(int|string|\DateTimeInterface $date): array
+    {
+        if ($date instanceof \DateTimeInterface) {
+            try {
+                $own = get_class($date) === \DateTimeImmutable::class || get_class($date) === \DateTime::class
+                    ? $date : \DateTimeImmutable::createFromInterface($date);
+                $ymd = [(int)$own->format('Y'), (int)$own->format('n'), (int)$own->format('j')];
+            } catch (\Error $e) {
+                throw new \ValueError('verbaDate(): Argument #1 ($date) must be an initialized DateTimeInterface');
+            }
+        } else {
+            $text = is_int($date) ? date('Y-m-d', $date) : $date;
+            $iso = strlen($text) === 10 && $text[4] === '-' && $text[7] === '-'
+                && strspn($text, '0123456789') === 4 && strspn($text, '0123456789', 5) === 2 && strspn($text, '0123456789', 8) === 2;
+            if (!$iso && is_int($date)) {
+                $ymd = [0, 1, 1];  // a year of more than four digits, or before the first
+            } elseif (!$iso) {
+                throw new \ValueError('verbaDate(): Argument #1 ($date) must be a date written YYYY-MM-DD');
+            } else {
+                $ymd = [(int)substr($text, 0, 4), (int)substr($text, 5, 2), (int)substr($text, 8, 2)];
+                if ($ymd[1] < 1 || $ymd[1] > 12 || $ymd[2] < 1 || $ymd[2] > CalSpan::daysInMonth($ymd[0], $ymd[1])) {
+                    throw new \ValueError('verbaDate(): Argument #1 ($date) must be a real date');
+                }
+            }
+        }
+        if ($ymd[0] < 1 || $ymd[0] > 9999) throw new \ValueError('verbaDate(): Argument #1 ($date) must be a date of the years 1 to 9999');
+        return $ymd;
+    }
+}

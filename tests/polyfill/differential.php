@@ -167,6 +167,26 @@ for ($i = 0; $i < (int)$count; $i++) {
         // Too many arguments (with no wrong type among them: the polyfill reports that first).
         if (count($args) === 6 && (is_int($a) || is_float($a) || is_string($a)) && mt_rand(0, 10) === 0) $args[] = null;
         show('verbaSum(' . implode(', ', array_map(fn($v) => var_export($v, true), $args)) . ')', fn() => verbaSum(...$args));
+    } elseif ($kind === 5 && mt_rand(0, 4) === 0) {
+        // verbaDate(): dates of every kind (strings, timestamps in PHP's zone,
+        // objects of any zone), then its options by name, now and then one
+        // none of its values.
+        $date = match (mt_rand(0, 5)) {
+            0, 1 => sprintf('%04d-%02d-%02d', mt_rand(0, 10000), mt_rand(0, 13), mt_rand(0, 32)),
+            2 => timestamp(),
+            3 => mt_rand(-62135596800, 253402300799),
+            4 => (new DateTimeImmutable('@' . mt_rand(-62135596800, 253402300799)))->setTimezone(new DateTimeZone($names[mt_rand(0, 3)])),
+            5 => byteAround(['2026-12-25', '2026-1-5', '25/12/2026', '', '2024-02-29'][mt_rand(0, 4)]),
+        };
+        $named = [];
+        foreach (['case' => ['nominative', 'genitive', 'accusative', 'dative'], 'day' => ['ordinal', 'cardinal', 'digits', 'roman'],
+                  'year' => ['words', 'digits', 'none', 'both'], 'figures' => [true, false, true, false],
+                  'weekday' => [true, false, true, false], 'letters' => ['upper', 'lower', 'sentence', 'title'],
+                  'encoding' => ['UTF-8', 'Windows-1253', 'cp1253', 'latin1']] as $name => $values) {
+            if (mt_rand(0, 2) === 0) $named[$name] = $values[mt_rand(0, 20) === 0 ? 3 : mt_rand(0, 2)];
+        }
+        $shown = $date instanceof DateTimeInterface ? 'DateTime(' . $date->format('c') . ')' : var_export($date, true);
+        show("verbaDate($shown, " . json_encode($named) . ')', fn() => verbaDate($date, ...$named));
     } elseif ($kind === 5) {
         $f = ['verbaNumber', 'verbaOrdinal', 'verbaDecimal', 'verbaPercent'][mt_rand(0, 3)];
         $args = [match ($f) {
@@ -175,8 +195,9 @@ for ($i = 0; $i < (int)$count; $i++) {
             default => decimalNumber(),
         }];
         $genders = $f === 'verbaPercent' ? [] : [['masculine', 'feminine', 'neuter', 'male']];
+        $digits = $f === 'verbaOrdinal' ? [[true, false, 'x']] : [];  // verbaOrdinal()'s $digits, a string as PHP makes it a bool
         foreach ([...$genders, ['nominative', 'genitive', 'accusative', 'dative'],
-                  ['upper', 'lower', 'sentence', 'title'], ['UTF-8', 'utf-8', 'Windows-1253', 'cp1253', 'latin1']] as $options) {
+                  ['upper', 'lower', 'sentence', 'title'], ['UTF-8', 'utf-8', 'Windows-1253', 'cp1253', 'latin1'], ...$digits] as $options) {
             if (mt_rand(0, 4) === 0) break;
             $args[] = $options[mt_rand(0, 10) === 0 ? count($options) - 1 : mt_rand(0, count($options) - 2)];
         }

@@ -15,7 +15,7 @@ $calls = [
     ['"1' . str_repeat('0', 42) . '"'], ['"-1' . str_repeat('0', 42) . '"'],
     ['1, "male"'], ['1, "neuter", "dative"'], ['1, letters: "title"'], ['1, encoding: "latin1"'],
     ['null'], ['true'], ['[]'], ['new stdClass'], ['1, []'],
-    [''], ['1, "neuter", "nominative", "lower", "UTF-8", 6'], ['number: 1, colour: "red"'],
+    [''], ['1, "neuter", "nominative", "lower", "UTF-8", false, 7'], ['number: 1, colour: "red"'],
 ];
 foreach (['verbaNumber', 'verbaOrdinal'] as $function) {
     foreach (array_merge($calls, $function === 'verbaOrdinal' ? [['0'], ['10000'], ['-1'], ['"9999"'], ['"1' . str_repeat('0', 50) . '"']] : []) as [$args]) {
@@ -100,8 +100,8 @@ verbaNumber(1, [])
   TypeError: verbaNumber(): Argument #2 ($gender) must be of type string, array given
 verbaNumber()
   ArgumentCountError: verbaNumber() expects at least 1 argument, 0 given
-verbaNumber(1, "neuter", "nominative", "lower", "UTF-8", 6)
-  ArgumentCountError: verbaNumber() expects at most 5 arguments, 6 given
+verbaNumber(1, "neuter", "nominative", "lower", "UTF-8", false, 7)
+  ArgumentCountError: verbaNumber() expects at most 5 arguments, 7 given
 verbaNumber(number: 1, colour: "red")
   Error: Unknown named parameter $colour
 verbaOrdinal("1.5")
@@ -156,8 +156,8 @@ verbaOrdinal(1, [])
   TypeError: verbaOrdinal(): Argument #2 ($gender) must be of type string, array given
 verbaOrdinal()
   ArgumentCountError: verbaOrdinal() expects at least 1 argument, 0 given
-verbaOrdinal(1, "neuter", "nominative", "lower", "UTF-8", 6)
-  ArgumentCountError: verbaOrdinal() expects at most 5 arguments, 6 given
+verbaOrdinal(1, "neuter", "nominative", "lower", "UTF-8", false, 7)
+  ArgumentCountError: verbaOrdinal() expects at most 6 arguments, 7 given
 verbaOrdinal(number: 1, colour: "red")
   Error: Unknown named parameter $colour
 verbaOrdinal(0)

@@ -1,5 +1,5 @@
 --TEST--
-verbaOrdinal(): every part an ordinal declined in its gender and case, a date in words
+verbaOrdinal(): every part an ordinal declined in its gender and case, a date in words, ordinals in digits
 --FILE--
 <?php
 // Every part an ordinal, declined as an -ος/-η/-ο adjective: the accent where
@@ -21,6 +21,17 @@ foreach ([[25, 'feminine', 'accusative'], [8, 'neuter'], [13, 'feminine', 'genit
 }
 // A date in words, as a deed writes it.
 echo 'την ', verbaOrdinal(25, 'feminine', 'accusative'), ' Δεκεμβρίου του έτους ', verbaNumber(2026), "\n";
+// In digits with the ending of each gender and case, as documents abbreviate
+// them; the ending in capitals with "upper", bytes of the code page with
+// Windows-1253.
+foreach (['masculine', 'feminine', 'neuter'] as $gender) {
+    $forms = [];
+    foreach (['nominative', 'genitive', 'accusative'] as $case) {
+        foreach ([[3, 'lower'], [25, 'upper'], [9999, 'sentence']] as [$n, $letters]) $forms[] = verbaOrdinal($n, $gender, $case, $letters, digits: true);
+    }
+    echo "$gender in digits: ", implode(' ', $forms), "\n";
+}
+echo bin2hex(verbaOrdinal(25, 'feminine', 'genitive', 'lower', 'Windows-1253', true)), "\n";
 ?>
 --EXPECT--
 1
@@ -108,3 +119,7 @@ verbaOrdinal(3, 'masculine', 'genitive', 'upper') => ΤΡΙΤΟΥ
 verbaOrdinal(' 0042 ') => τεσσαρακοστός δεύτερος
 verbaOrdinal(25, 'feminine', 'accusative', 'lower', 'Windows-1253') => e5e9eaeff3f4de20f0ddecf0f4e7
 την εικοστή πέμπτη Δεκεμβρίου του έτους δύο χιλιάδες είκοσι έξι
+masculine in digits: 3ος 25ΟΣ 9999ος 3ου 25ΟΥ 9999ου 3ο 25Ο 9999ο
+feminine in digits: 3η 25Η 9999η 3ης 25ΗΣ 9999ης 3η 25Η 9999η
+neuter in digits: 3ο 25Ο 9999ο 3ου 25ΟΥ 9999ου 3ο 25Ο 9999ο
+3235e7f2

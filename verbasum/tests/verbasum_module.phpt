@@ -19,7 +19,7 @@ foreach (['verbaSum_UTF8_el', 'verbaSum_ANSI_el'] as $name) {
 --EXPECT--
 bool(true)
 string(5) "1.1.3"
-array(8) {
+array(9) {
   [0]=>
   string(16) "verbaSum_version"
   [1]=>
@@ -36,6 +36,8 @@ array(8) {
   string(12) "verbaDecimal"
   [7]=>
   string(12) "verbaPercent"
+  [8]=>
+  string(9) "verbaDate"
 }
 string(5) "1.1.3"
 string(5) "1.1.3"
@@ -49,5 +51,6 @@ verbaSum_UTF8_el => Show values in UTF8
 verbaSum_ANSI_el => Show values in ANSI
 verbaDecimal => Show decimal numbers in Greek words
 verbaPercent => Show percentages in Greek words
+verbaDate => Show dates in Greek words
 verbaSum_UTF8_el(float $amount, bool $showZero = true, bool $showCurrency = true): string
 verbaSum_ANSI_el(float $amount, bool $showZero = true, bool $showCurrency = true): string

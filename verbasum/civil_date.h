@@ -1,0 +1,1 @@
+../common/civil_date.h

@@ -1,0 +1,42 @@
+// A calendar date in Greek words, as contracts, deeds and certificates write
+// it: "εικοστή πέμπτη Δεκεμβρίου του έτους δύο χιλιάδες είκοσι έξι, ημέρα
+// Παρασκευή". Plain C++ with no PHP in it; verbasum.cpp is its PHP face, and
+// the day's and the year's words are amount_words.h's.
+#pragma once
+
+#include <cstddef>
+
+#include "amount_words.h"
+
+namespace verbasum {
+
+// How the day of the month is written: an ordinal ("εικοστή πέμπτη"), a
+// cardinal ("είκοσι πέντε", but the first of the month the ordinal "πρώτη"),
+// or digits with the ordinal's ending ("25η").
+enum class DayForm { Ordinal, Cardinal, Digits };
+
+// How the year is written: "του έτους" and its words ("δύο χιλιάδες είκοσι
+// έξι"), its digits alone ("2026"), or not at all.
+enum class YearForm { Words, Digits, None };
+
+struct DateForm {
+    GrammaticalCase grammaticalCase = GrammaticalCase::Nominative;  // of the day, feminine as "ημέρα" is
+    DayForm day = DayForm::Ordinal;
+    YearForm year = YearForm::Words;
+    bool figures = false;  // each part in words followed by its figure in brackets: "(25η)", "(25)", "(2026)"
+    bool weekday = false;  // then ", ημέρα" and the day of the week
+    Letters letters = Letters::Lower;  // lower: the month and the weekday keep their capital
+    Encoding encoding = Encoding::Utf8;
+};
+
+// Room that SpellDate() needs in its buffer.
+inline constexpr std::size_t kDateBufferSize = 2 * kSpellBufferSize;
+
+// Whether year, month and day make a date of the years 1 to 9999.
+bool IsWrittenDate(int year, int month, int day) noexcept;
+
+// The text of such a date in a form, into `buf` (kDateBufferSize bytes),
+// NUL-terminated.
+Spelled SpellDate(char* buf, int year, int month, int day, const DateForm& form) noexcept;
+
+}  // namespace verbasum
