@@ -146,6 +146,26 @@ if (function_exists('verbaDecimal')) {
     $cases['verbaDecimal($float)'] = [$decimalFloats, function (array $in) { foreach ($in as $a) { $r = verbaDecimal($a); } }];
     $cases['verbaPercent genitive'] = [$decimals, function (array $in) { foreach ($in as $a) { $r = verbaPercent($a, 'genitive'); } }];
 }
+// Dates in words (aim: verbaDate() from a string at least 5 times faster than
+// the same text built in PHP from IntlDateFormatter and intl's spell-out; the
+// polyfill within 2 times of that route).
+$dates = array_map(fn($i) => sprintf('%04d-%02d-%02d', mt_rand(1950, 2060), mt_rand(1, 12), mt_rand(1, 28)), range(0, 299));
+if (function_exists('verbaDate')) {
+    $cases['verbaDate($string)'] = [$dates, function (array $in) { foreach ($in as $d) { $r = verbaDate($d); } }];
+}
+if (class_exists('IntlDateFormatter')) {
+    $months = new IntlDateFormatter('el', IntlDateFormatter::NONE, IntlDateFormatter::NONE, 'UTC', IntlDateFormatter::GREGORIAN, 'MMMM');
+    $ordinalFeminine = $ruleSet('%spellout-ordinal-feminine');
+    $cardinalNeuter = $ruleSet('%spellout-cardinal-neuter');
+    $cases['intl date in words'] = [$dates, function (array $in) use ($months, $ordinalFeminine, $cardinalNeuter) {
+        $utc = new DateTimeZone('UTC');
+        foreach ($in as $d) {
+            $date = DateTimeImmutable::createFromFormat('!Y-m-d', $d, $utc);
+            $r = $ordinalFeminine->format((int)$date->format('j')) . ' ' . $months->format($date) . ' του έτους '
+                . $cardinalNeuter->format((int)$date->format('Y'));
+        }
+    }];
+}
 if ($cardinalFeminine && $ordinalMasculine) {
     $cases['intl cardinal-feminine'] = [$numbers, function (array $in) use ($cardinalFeminine) { foreach ($in as $a) { $r = $cardinalFeminine->format($a); } }];
     $cases['intl ordinal-masculine'] = [$numbers, function (array $in) use ($ordinalMasculine) { foreach ($in as $a) { $r = $ordinalMasculine->format($a); } }];
@@ -172,6 +192,7 @@ $alternative = [
     'verbaDecimal($string)' => 'intl format(decimals)', 'verbaDecimal($float)' => 'intl format(decimals)',
     'verbaPercent genitive' => 'intl format(decimals)',
     'calService, ten periods' => 'DateTime diff(), ten periods',
+    'verbaDate($string)' => 'intl date in words',
 ];
 
 $samples = array_fill_keys(array_keys($cases), []);
@@ -225,6 +246,10 @@ foreach ($ns as $name => $value) {
     printf("%-32s %10.1f %10.2f %14s   %s\n", $name, $value, $value / $ns['floor: abs()'], $vsAlt, $vsY);
 }
 
+// The polyfill's verbaDate() against the intl route (aim: at most 2 times its time).
+if (!extension_loaded('verbaSum') && isset($ns['verbaDate($string)'], $ns['intl date in words'])) {
+    printf("\npolyfill verbaDate(\$string): %.2f (2.0) of intl date in words\n", $ns['verbaDate($string)'] / $ns['intl date in words']);
+}
 // The polyfill's calService() against the same periods through DateTime::diff()
 // in PHP, side by side in this process (aim: at most 1.5 times its time).
 if (!extension_loaded('calSpan') && isset($ns['calService, ten periods'], $ns['DateTime diff(), ten periods'])) {
