@@ -393,16 +393,6 @@ bool TakeDateArgument(zval* arg, DateArgument* out) {
     return !EG(exception);
 }
 
-// Two or four digits of an ISO date, at `p`; -1 where one is no digit.
-int DigitsAt(const char* p, int count) {
-    int value = 0;
-    for (int i = 0; i < count; ++i) {
-        if (p[i] < '0' || p[i] > '9') return -1;
-        value = value * 10 + (p[i] - '0');
-    }
-    return value;
-}
-
 // The calendar date of verbaDate()'s argument: a DateTimeInterface's own date
 // (the one it holds, whatever a subclass's format() says), an int's (a Unix
 // timestamp) as date() gives it in PHP's default zone, a string's as YYYY-MM-DD
@@ -417,26 +407,19 @@ bool DateOf(const DateArgument& arg, zend_long* year, int* month, int* day) {
         *month = static_cast<int>(arg.object->time->m);
         *day = static_cast<int>(arg.object->time->d);
     } else if (arg.text != nullptr) {
-        const char* p = ZSTR_VAL(arg.text);
-        const bool iso = ZSTR_LEN(arg.text) == 10 && p[4] == '-' && p[7] == '-';
-        *year = iso ? DigitsAt(p, 4) : -1;
-        *month = iso ? DigitsAt(p + 5, 2) : -1;
-        *day = iso ? DigitsAt(p + 8, 2) : -1;
-        if (*year < 0 || *month < 0 || *day < 0) {
-            zend_argument_value_error(1, "must be a date written YYYY-MM-DD");
+        int y = 0;
+        const civil::IsoDate read = civil::ReadIsoDate(ZSTR_VAL(arg.text), ZSTR_LEN(arg.text), &y, month, day);
+        if (read != civil::IsoDate::Ok) {
+            zend_argument_value_error(1, read == civil::IsoDate::NotIso ? "must be a date written YYYY-MM-DD" : "must be a real date");
             return false;
         }
-        if (*month < 1 || *month > 12 || *day < 1 || *day > civil::DaysInMonth(*year, *month)) {
-            zend_argument_value_error(1, "must be a real date");
-            return false;
-        }
+        *year = y;
     } else {
+        // A year of more than four digits, or before year 0, reads as none.
         zend_string* formatted = php_format_date("Y-m-d", 5, static_cast<time_t>(arg.timestamp), true);
-        const char* p = ZSTR_VAL(formatted);
-        const bool iso = ZSTR_LEN(formatted) == 10;  // years 0 to 9999
-        *year = iso ? DigitsAt(p, 4) : 0;
-        *month = iso ? DigitsAt(p + 5, 2) : 1;
-        *day = iso ? DigitsAt(p + 8, 2) : 1;
+        int y = 0;
+        if (civil::ReadIsoDate(ZSTR_VAL(formatted), ZSTR_LEN(formatted), &y, month, day) != civil::IsoDate::Ok) y = 0;
+        *year = y;
         zend_string_release(formatted);
     }
     if (*year < 1 || *year > 9999) {
