@@ -32,6 +32,7 @@ extern "C" {
 #include "php_zone.h"
 #include "process_zone.h"
 #include "service_time.h"
+#include "workdays.h"
 
 ZEND_BEGIN_MODULE_GLOBALS(calspan)
     bool use_php_timezone;  // count in PHP's default zone instead of the process's
@@ -162,11 +163,12 @@ calspan::GapStatus GapInSettingsZone(zend_long startDate, zend_long endDate, cal
 // at each call.
 constexpr uint32_t kKeptZones = 64;
 
-// The zone of a call's $timezone argument (argument 3) when it is given: a
+// The zone of a call's $timezone argument (argument `argNum`) when it is given: a
 // DateTimeZone, or a name that new DateTimeZone() makes into one, kept for the
 // request or, past kKeptZones, in `named`, which the caller releases after
 // the computation. False with the ValueError thrown.
-bool ZoneOfArgument(zend_object* timezone, zend_string* timezoneName, zval* named, calspan_php::PhpZone* zone) {
+bool ZoneOfArgument(zend_object* timezone, zend_string* timezoneName, zval* named, calspan_php::PhpZone* zone,
+                    uint32_t argNum = 3) {
     if (timezoneName != nullptr) {
         HashTable* kept = CALSPAN_G(zones);
         zval* known = kept != nullptr ? zend_hash_find(kept, timezoneName) : nullptr;
@@ -174,7 +176,7 @@ bool ZoneOfArgument(zend_object* timezone, zend_string* timezoneName, zval* name
             timezone = Z_OBJ_P(known);
         } else {
             if (ZSTR_LEN(timezoneName) != strlen(ZSTR_VAL(timezoneName))) {
-                zend_argument_value_error(3, "must not contain any null bytes");
+                zend_argument_value_error(argNum, "must not contain any null bytes");
                 return false;
             }
             object_init_ex(named, php_date_get_timezone_ce());
@@ -183,7 +185,7 @@ bool ZoneOfArgument(zend_object* timezone, zend_string* timezoneName, zval* name
             zend_call_known_instance_method_with_1_params(Z_OBJCE_P(named)->constructor, Z_OBJ_P(named), nullptr, &arg);
             if (EG(exception)) {
                 zend_clear_exception();
-                zend_argument_value_error(3, "must be a valid time zone, \"%s\" given", ZSTR_VAL(timezoneName));
+                zend_argument_value_error(argNum, "must be a valid time zone, \"%s\" given", ZSTR_VAL(timezoneName));
                 return false;
             }
             timezone = Z_OBJ_P(named);
@@ -195,7 +197,7 @@ bool ZoneOfArgument(zend_object* timezone, zend_string* timezoneName, zval* name
         }
     }
     if (!calspan_php::ZoneOfObject(timezone, zone)) {
-        zend_argument_value_error(3, "must be an initialized DateTimeZone");
+        zend_argument_value_error(argNum, "must be an initialized DateTimeZone");
         return false;
     }
     UseTable(zone);
@@ -293,14 +295,14 @@ namespace {
 
 // Where a period stands in $periods; its name is written only for a message
 // (writing it for every period was a third of a calService() call).
-struct PeriodKey {
+struct ItemKey {
     zend_ulong index;
     zend_string* key;
 };
 
 // A period's name in calService()'s messages: its key as PHP writes it, an
 // int key signed, a string key's first 20 bytes in quotes, a NUL byte included.
-void AppendKey(smart_str* message, const PeriodKey& at) {
+void AppendKey(smart_str* message, const ItemKey& at) {
     if (at.key != nullptr) {
         smart_str_appendc(message, '"');
         smart_str_appendl(message, ZSTR_VAL(at.key), std::min<size_t>(ZSTR_LEN(at.key), 20));
@@ -312,7 +314,7 @@ void AppendKey(smart_str* message, const PeriodKey& at) {
 
 // Throws calService()'s error about its periods with `message` set as it is,
 // as a string (a formatted message would end at a key's NUL byte).
-ZEND_COLD void ThrowPeriodsError(zend_class_entry* errorClass, smart_str* message) {
+ZEND_COLD void ThrowMessage(zend_class_entry* errorClass, smart_str* message) {
     zend_throw_exception(errorClass, "", 0);
     zval text;
     ZVAL_STR(&text, smart_str_extract(message));
@@ -323,7 +325,7 @@ ZEND_COLD void ThrowPeriodsError(zend_class_entry* errorClass, smart_str* messag
 constexpr char kPeriodsArgument[] = "calService(): Argument #1 ($periods) ";
 
 // Throws calService()'s error about one period, which it names.
-ZEND_COLD void ThrowPeriodError(zend_class_entry* errorClass, const PeriodKey& at, const char* format, ...) {
+ZEND_COLD void ThrowPeriodError(zend_class_entry* errorClass, const ItemKey& at, const char* format, ...) {
     smart_str message = {};
     smart_str_appends(&message, kPeriodsArgument);
     smart_str_appends(&message, "period ");
@@ -335,19 +337,19 @@ ZEND_COLD void ThrowPeriodError(zend_class_entry* errorClass, const PeriodKey& a
     va_end(args);
     smart_str_append(&message, rest);
     zend_string_release(rest);
-    ThrowPeriodsError(errorClass, &message);
+    ThrowMessage(errorClass, &message);
 }
 
 // Throws the ValueError of two periods that share a day, the places
 // FindOverlap() gives, named by their keys.
 ZEND_COLD void ThrowOverlap(HashTable* periods, std::size_t first, std::size_t second) {
-    PeriodKey keys[2] = {};
+    ItemKey keys[2] = {};
     std::size_t place = 0;
     zend_ulong index = 0;
     zend_string* key = nullptr;
     ZEND_HASH_FOREACH_KEY(periods, index, key) {
-        if (place == first) keys[0] = PeriodKey{index, key};
-        if (place == second) keys[1] = PeriodKey{index, key};
+        if (place == first) keys[0] = ItemKey{index, key};
+        if (place == second) keys[1] = ItemKey{index, key};
         ++place;
     }
     ZEND_HASH_FOREACH_END();
@@ -358,7 +360,7 @@ ZEND_COLD void ThrowOverlap(HashTable* periods, std::size_t first, std::size_t s
     smart_str_appends(&message, " and ");
     AppendKey(&message, keys[1]);
     smart_str_appends(&message, " overlap");
-    ThrowPeriodsError(zend_ce_value_error, &message);
+    ThrowMessage(zend_ce_value_error, &message);
 }
 
 // What a TypeError names a value by (PHP 8.3 and later: "true given").
@@ -372,7 +374,7 @@ const char* ValueName(zval* value) {
 
 // A period's first or last day as days since 1970-01-01: a timestamp's local
 // date in `zone`, a DateTimeInterface's own date. False with the error thrown.
-bool TakeDay(zval* value, const calspan::Zone& zone, const PeriodKey& at, const char* which, std::int64_t* day) {
+bool TakeDay(zval* value, const calspan::Zone& zone, const ItemKey& at, const char* which, std::int64_t* day) {
     ZVAL_DEREF(value);
     if (Z_TYPE_P(value) == IS_LONG) {
         if (zone.LocalDay(Z_LVAL_P(value), day)) return true;
@@ -405,7 +407,7 @@ bool TakePeriods(HashTable* periods, const calspan::Zone& zone, calspan::Service
     zval* value = nullptr;
     std::size_t count = 0;
     ZEND_HASH_FOREACH_KEY_VAL(periods, index, key, value) {
-        const PeriodKey at{index, key};
+        const ItemKey at{index, key};
         ZVAL_DEREF(value);
         if (Z_TYPE_P(value) != IS_ARRAY) {
             ThrowPeriodError(zend_ce_type_error, at, "must be of type array, %s given", ValueName(value));
@@ -454,6 +456,33 @@ bool TakePeriods(HashTable* periods, const calspan::Zone& zone, calspan::Service
     }
     ZEND_HASH_FOREACH_END();
     return true;
+}
+
+// A day as an ISO date, "YYYY-MM-DD" (years 1583 to 9999 here).
+zend_string* IsoText(std::int64_t day) {
+    std::int64_t year = 0;
+    int month = 0;
+    int dayOfMonth = 0;
+    calspan::CivilFromDays(day, &year, &month, &dayOfMonth);
+    return zend_strpprintf(0, "%04d-%02d-%02d", static_cast<int>(year), month, dayOfMonth);
+}
+
+// Throws the error of an item of $extra or $except (argument argNum, `name`),
+// named by its key as PHP writes it, `part` after it ("'s first day").
+ZEND_COLD void ThrowItemError(zend_class_entry* errorClass, uint32_t argNum, const char* name, const ItemKey& at,
+                              const char* part, const char* format, ...) {
+    smart_str message = {};
+    smart_str_append_printf(&message, "%s(): Argument #%u ($%s) item ", get_active_function_name(), argNum, name);
+    AppendKey(&message, at);
+    smart_str_appends(&message, part);
+    smart_str_appendc(&message, ' ');
+    va_list args;
+    va_start(args, format);
+    zend_string* rest = zend_vstrpprintf(0, format, args);
+    va_end(args);
+    smart_str_append(&message, rest);
+    zend_string_release(rest);
+    ThrowMessage(errorClass, &message);
 }
 
 }  // namespace
@@ -547,6 +576,338 @@ PHP_FUNCTION(calService) {
     ReturnShape(return_value, &g_serviceShape, {total.years, total.months, total.days, total.totalDays});
 }
 
+// calEaster(int $year): string
+PHP_FUNCTION(calEaster) {
+    zend_long year = 0;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_LONG(year)
+    ZEND_PARSE_PARAMETERS_END();
+    if (year < calspan::kFirstHolidayYear || year > calspan::kLastHolidayYear) {
+        zend_argument_value_error(1, "must be between %d and %d", calspan::kFirstHolidayYear, calspan::kLastHolidayYear);
+        RETURN_THROWS();
+    }
+    RETURN_NEW_STR(IsoText(calspan::OrthodoxEaster(static_cast<int>(year))));
+}
+
+// calHolidays(int $year): array
+PHP_FUNCTION(calHolidays) {
+    zend_long year = 0;
+    ZEND_PARSE_PARAMETERS_START(1, 1)
+        Z_PARAM_LONG(year)
+    ZEND_PARSE_PARAMETERS_END();
+    if (year < calspan::kFirstHolidayYear || year > calspan::kLastHolidayYear) {
+        zend_argument_value_error(1, "must be between %d and %d", calspan::kFirstHolidayYear, calspan::kLastHolidayYear);
+        RETURN_THROWS();
+    }
+    calspan::Holiday holidays[calspan::kHolidayNames];
+    const std::size_t count = calspan::HolidaysOf(static_cast<int>(year), holidays);
+    array_init_size(return_value, static_cast<uint32_t>(count));
+    for (std::size_t i = 0; i < count; ++i) {
+        smart_str names = {};
+        for (int name = 0; name < calspan::kHolidayNames; ++name) {
+            if ((holidays[i].names & (1u << name)) == 0) continue;
+            if (names.s != nullptr) smart_str_appends(&names, " / ");
+            smart_str_appends(&names, calspan::kHolidayNameText[name]);
+        }
+        zval text;
+        ZVAL_STR(&text, smart_str_extract(&names));
+        zend_string* key = IsoText(holidays[i].day);
+        zend_hash_add_new(Z_ARRVAL_P(return_value), key, &text);
+        zend_string_release(key);
+    }
+}
+
+namespace {
+
+// calWorkdays()'s and calAddWorkdays()'s days (their first arguments, and the
+// items of $extra and $except): an int is a Unix timestamp, its local date
+// taken in the call's zone as calGap() takes it; a string an ISO date
+// YYYY-MM-DD; a DateTimeInterface its own date; of the years 1583 to 9999.
+class DayReader {
+public:
+    DayReader(zend_object* timezone, zend_string* timezoneName) : timezone_(timezone), timezoneName_(timezoneName) {
+        ZVAL_UNDEF(&named_);
+    }
+    ~DayReader() { zval_ptr_dtor(&named_); }
+    DayReader(const DayReader&) = delete;
+    DayReader& operator=(const DayReader&) = delete;
+
+    // The zone given as argument 6, looked up now: false with the error thrown.
+    bool TakeZone() {
+        if (timezone_ == nullptr && timezoneName_ == nullptr) return true;
+        zone_ = &zones_.php;
+        return ZoneOfArgument(timezone_, timezoneName_, &named_, &zones_.php, 6);
+    }
+
+    // The day of `value`, or the error it is: what the message says after its
+    // subject, and its class.
+    const char* Read(zval* value, std::int64_t* day, zend_class_entry** errorClass) {
+        *errorClass = zend_ce_value_error;
+        ZVAL_DEREF(value);
+        int year = 0;
+        int month = 0;
+        int dayOfMonth = 0;
+        switch (Z_TYPE_P(value)) {
+            case IS_LONG: {
+                const calspan::Zone* zone = Zone();
+                if (zone == nullptr) return "";  // the exception thrown
+                if (!zone->LocalDay(Z_LVAL_P(value), day)) return kOutOfRange;
+                break;
+            }
+            case IS_STRING: {
+                const civil::IsoDate read = civil::ReadIsoDate(Z_STRVAL_P(value), Z_STRLEN_P(value), &year, &month, &dayOfMonth);
+                if (read != civil::IsoDate::Ok) {
+                    return read == civil::IsoDate::NotIso ? "must be a date written YYYY-MM-DD" : "must be a real date";
+                }
+                *day = civil::DaysFromCivil(year, month, dayOfMonth);
+                break;
+            }
+            case IS_OBJECT:
+                if (instanceof_function(Z_OBJCE_P(value), php_date_get_interface_ce())) {
+                    const php_date_obj* date = php_date_obj_from_obj(Z_OBJ_P(value));
+                    if (date->time == nullptr) return "must be an initialized DateTimeInterface";
+                    if (date->time->y < calspan::kFirstHolidayYear || date->time->y > calspan::kLastHolidayYear) return kOutOfRange;
+                    *day = civil::DaysFromCivil(date->time->y, static_cast<int>(date->time->m), static_cast<int>(date->time->d));
+                    break;
+                }
+                [[fallthrough]];
+            default:
+                *errorClass = zend_ce_type_error;
+                return nullptr;  // of the wrong type
+        }
+        if (*day < calspan::kFirstHolidayDay || *day > calspan::kLastHolidayDay) return kOutOfRange;
+        return "";
+    }
+
+    static constexpr const char* kOutOfRange = "must be a date of the years 1583 to 9999";
+
+private:
+    // The zone of the timestamps: the one given, else the settings' (made at
+    // the first timestamp). Null with the exception thrown.
+    const calspan::Zone* Zone() {
+        if (zone_ == nullptr) zone_ = SettingsZone(&zones_);
+        return zone_;
+    }
+
+    zend_object* timezone_;
+    zend_string* timezoneName_;
+    zval named_;
+    CallZones zones_;
+    const calspan::Zone* zone_ = nullptr;
+};
+
+// One of the functions' day arguments (argument argNum): false with the error thrown.
+bool TakeDayArgument(DayReader& reader, zval* value, uint32_t argNum, std::int64_t* day) {
+    zend_class_entry* errorClass = nullptr;
+    const char* error = reader.Read(value, day, &errorClass);
+    if (error == nullptr) {
+        zend_argument_type_error(argNum, "must be of type DateTimeInterface|string|int, %s given", ValueName(value));
+        return false;
+    }
+    if (error[0] != '\0') zend_argument_value_error(argNum, "%s", error);
+    return error[0] == '\0' && !EG(exception);
+}
+
+// A day argument's type, checked in its turn among the parameters: a
+// DateTimeInterface, else an int or a string as PHP coerces the value to one.
+// False with the TypeError thrown.
+bool CoerceDayArgument(zval* arg, uint32_t argNum) {
+    if (Z_TYPE_P(arg) == IS_OBJECT && instanceof_function(Z_OBJCE_P(arg), php_date_get_interface_ce())) return true;
+    zend_string* text = nullptr;
+    zend_long value = 0;
+    bool isNull = false;
+    if (!zend_parse_arg_str_or_long(arg, &text, &value, &isNull, false, argNum)) {
+        if (!EG(exception)) zend_argument_type_error(argNum, "must be of type DateTimeInterface|string|int, %s given", ValueName(arg));
+        return false;
+    }
+    if (EG(exception)) return false;
+    if (text == nullptr) {  // the int it became, in place of what was given
+        zval_ptr_dtor(arg);
+        ZVAL_LONG(arg, value);
+    }
+    return true;
+}
+
+// The days of $extra or $except (argument argNum, `name`): each item a day or
+// a list [first, last] of two, appended to `ranges`. False with the error thrown.
+bool TakeRanges(DayReader& reader, HashTable* items, uint32_t argNum, const char* name, calspan::DayRange* ranges,
+                std::size_t* count) {
+    zend_ulong index = 0;
+    zend_string* key = nullptr;
+    zval* item = nullptr;
+    ZEND_HASH_FOREACH_KEY_VAL(items, index, key, item) {
+        const ItemKey at{index, key};
+        ZVAL_DEREF(item);
+        zval* days[2] = {item, item};
+        const bool range = Z_TYPE_P(item) == IS_ARRAY;
+        if (range) {
+            HashTable* pair = Z_ARRVAL_P(item);
+            if (zend_hash_num_elements(pair) != 2 || !zend_array_is_list(pair)) {
+                ThrowItemError(zend_ce_value_error, argNum, name, at, "", "must be a list of two days");
+                return false;
+            }
+            days[0] = zend_hash_index_find(pair, 0);
+            days[1] = zend_hash_index_find(pair, 1);
+        }
+        calspan::DayRange& r = ranges[(*count)++];
+        std::int64_t* ends[2] = {&r.first, &r.last};
+        for (int end = 0; end < (range ? 2 : 1); ++end) {
+            zend_class_entry* errorClass = nullptr;
+            const char* error = reader.Read(days[end], ends[end], &errorClass);
+            if (error != nullptr && error[0] == '\0') continue;
+            if (EG(exception)) return false;
+            const char* part = !range ? "" : end == 0 ? "'s first day" : "'s last day";
+            if (error == nullptr) {
+                zval* wrong = days[end];
+                ZVAL_DEREF(wrong);
+                ThrowItemError(errorClass, argNum, name, at, part, range ? "must be of type DateTimeInterface|string|int, %s given"
+                                                                         : "must be of type DateTimeInterface|string|int|array, %s given",
+                               ValueName(wrong));
+            } else {
+                ThrowItemError(errorClass, argNum, name, at, part, "%s", error);
+            }
+            return false;
+        }
+        if (!range) r.last = r.first;
+        if (r.last < r.first) {
+            ThrowItemError(zend_ce_value_error, argNum, name, at, "", "must not end before it starts");
+            return false;
+        }
+    }
+    ZEND_HASH_FOREACH_END();
+    return true;
+}
+
+// $week (argument 5): a five-day or a six-day week. False with the ValueError thrown.
+bool CheckWeek(zend_long week) {
+    if (week == 5 || week == 6) return true;
+    zend_argument_value_error(5, "must be 5 or 6");
+    return false;
+}
+
+// The rules of a call: $extra, $except and $week (arguments 3 to 5), read
+// into buffers of their own. False with the error thrown.
+class CallRules {
+public:
+    CallRules() = default;
+    ~CallRules() {
+        if (ranges_ != small_) efree(ranges_);
+    }
+    CallRules(const CallRules&) = delete;
+    CallRules& operator=(const CallRules&) = delete;
+
+    // The ranges of $extra and $except; `week` is 5 or 6 (CheckWeek()).
+    bool Take(DayReader& reader, HashTable* extra, HashTable* except, zend_long week) {
+        const std::size_t extraItems = extra != nullptr ? zend_hash_num_elements(extra) : 0;
+        const std::size_t exceptItems = except != nullptr ? zend_hash_num_elements(except) : 0;
+        if (extraItems + exceptItems > sizeof small_ / sizeof small_[0]) {
+            ranges_ = static_cast<calspan::DayRange*>(safe_emalloc(extraItems + exceptItems, sizeof *ranges_, 0));
+        }
+        std::size_t extraCount = 0;
+        std::size_t exceptCount = 0;
+        if ((extra != nullptr && !TakeRanges(reader, extra, 3, "extra", ranges_, &extraCount)) ||
+            (except != nullptr && !TakeRanges(reader, except, 4, "except", ranges_ + extraCount, &exceptCount))) {
+            return false;
+        }
+        rules_.extraCount = calspan::MergeRanges(ranges_, extraCount);
+        rules_.extra = ranges_;
+        rules_.exceptCount = calspan::MergeRanges(ranges_ + extraCount, exceptCount);
+        rules_.except = ranges_ + extraCount;
+        rules_.saturdays = week == 6;
+        return true;
+    }
+
+    const calspan::WorkRules& Rules() const { return rules_; }
+
+private:
+    calspan::DayRange small_[16];
+    calspan::DayRange* ranges_ = small_;
+    calspan::WorkRules rules_;
+};
+
+}  // namespace
+
+// calWorkdays(int|string|DateTimeInterface $first, int|string|DateTimeInterface $last, array $extra = [],
+//             array $except = [], int $week = 5, DateTimeZone|string|null $timezone = null): int
+PHP_FUNCTION(calWorkdays) {
+    zval* firstArg = nullptr;
+    zval* lastArg = nullptr;
+    HashTable* extra = nullptr;
+    HashTable* except = nullptr;
+    zend_long week = 5;
+    zend_object* timezone = nullptr;
+    zend_string* timezoneName = nullptr;
+    ZEND_PARSE_PARAMETERS_START(2, 6)
+        Z_PARAM_ZVAL(firstArg)
+        if (UNEXPECTED(!CoerceDayArgument(firstArg, 1))) {
+            _error_code = ZPP_ERROR_FAILURE;
+            break;
+        }
+        Z_PARAM_ZVAL(lastArg)
+        if (UNEXPECTED(!CoerceDayArgument(lastArg, 2))) {
+            _error_code = ZPP_ERROR_FAILURE;
+            break;
+        }
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ARRAY_HT(extra)
+        Z_PARAM_ARRAY_HT(except)
+        Z_PARAM_LONG(week)
+        Z_PARAM_OBJ_OF_CLASS_OR_STR_OR_NULL(timezone, php_date_get_timezone_ce(), timezoneName)
+    ZEND_PARSE_PARAMETERS_END();
+
+    DayReader reader(timezone, timezoneName);
+    CallRules rules;
+    std::int64_t first = 0;
+    std::int64_t last = 0;
+    if (!CheckWeek(week) || !reader.TakeZone() || !TakeDayArgument(reader, firstArg, 1, &first) || !TakeDayArgument(reader, lastArg, 2, &last)) {
+        RETURN_THROWS();
+    }
+    if (last < first) {
+        zend_argument_value_error(2, "must not be before argument #1 ($first)");
+        RETURN_THROWS();
+    }
+    if (!rules.Take(reader, extra, except, week)) RETURN_THROWS();
+    RETURN_LONG(static_cast<zend_long>(calspan::CountWorkdays(rules.Rules(), first, last)));
+}
+
+// calAddWorkdays(int|string|DateTimeInterface $from, int $days, array $extra = [], array $except = [],
+//                int $week = 5, DateTimeZone|string|null $timezone = null): string
+PHP_FUNCTION(calAddWorkdays) {
+    zval* fromArg = nullptr;
+    zend_long days = 0;
+    HashTable* extra = nullptr;
+    HashTable* except = nullptr;
+    zend_long week = 5;
+    zend_object* timezone = nullptr;
+    zend_string* timezoneName = nullptr;
+    ZEND_PARSE_PARAMETERS_START(2, 6)
+        Z_PARAM_ZVAL(fromArg)
+        if (UNEXPECTED(!CoerceDayArgument(fromArg, 1))) {
+            _error_code = ZPP_ERROR_FAILURE;
+            break;
+        }
+        Z_PARAM_LONG(days)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_ARRAY_HT(extra)
+        Z_PARAM_ARRAY_HT(except)
+        Z_PARAM_LONG(week)
+        Z_PARAM_OBJ_OF_CLASS_OR_STR_OR_NULL(timezone, php_date_get_timezone_ce(), timezoneName)
+    ZEND_PARSE_PARAMETERS_END();
+
+    DayReader reader(timezone, timezoneName);
+    CallRules rules;
+    std::int64_t from = 0;
+    if (!CheckWeek(week) || !reader.TakeZone() || !TakeDayArgument(reader, fromArg, 1, &from) || !rules.Take(reader, extra, except, week)) {
+        RETURN_THROWS();
+    }
+    std::int64_t day = 0;
+    if (!calspan::AddWorkdays(rules.Rules(), from, days, &day)) {
+        zend_argument_value_error(2, "must not count past the years 1583 to 9999");
+        RETURN_THROWS();
+    }
+    RETURN_NEW_STR(IsoText(day));
+}
+
 PHP_MINFO_FUNCTION(calSpan) {
     php_info_print_table_start();
     php_info_print_table_row(2, "calSpan support", "enabled");
@@ -556,6 +917,10 @@ PHP_MINFO_FUNCTION(calSpan) {
     php_info_print_table_row(2, "calGap_M", "Show Date Difference in DMY - Months");
     php_info_print_table_row(2, "calGap_Y", "Show Date Difference in DMY - Years");
     php_info_print_table_row(2, "calService", "Service Time in Years, Months, Days");
+    php_info_print_table_row(2, "calEaster", "Orthodox Easter Sunday");
+    php_info_print_table_row(2, "calHolidays", "Official Holidays of Greece");
+    php_info_print_table_row(2, "calWorkdays", "Working Days between Dates");
+    php_info_print_table_row(2, "calAddWorkdays", "Date after Working Days");
     php_info_print_table_end();
     DISPLAY_INI_ENTRIES();
 }

@@ -135,3 +135,69 @@ function calGap(int $startDate, int $endDate, DateTimeZone|string|null $timezone
  * @phpstan-param array<array{int|DateTimeInterface, int|DateTimeInterface, 2?: int|float}> $periods
  */
 function calService(array $periods, string $basis = '30/360', DateTimeZone|string|null $timezone = null, string $rounding = 'total'): array {}
+
+/**
+ * Orthodox Easter Sunday of a year on the Gregorian calendar: the Julian
+ * computus, moved by the calendars' difference in that year.
+ *
+ * @param int $year 1583 to 9999.
+ * @return string The date as "YYYY-MM-DD": 2025 is "2025-04-20".
+ * @throws ValueError For a year outside 1583 to 9999.
+ */
+function calEaster(int $year): string {}
+
+/**
+ * The official holidays of Greece in a year, in date order: Πρωτοχρονιά,
+ * Θεοφάνεια, Καθαρά Δευτέρα (Easter - 48), 25 March, Μεγάλη Παρασκευή,
+ * Δευτέρα του Πάσχα, Πρωτομαγιά, Αγίου Πνεύματος (Easter + 50), 15 August,
+ * 28 October, 25 and 26 December. Two on one day share it, their names joined
+ * by " / ".
+ *
+ * @param int $year 1583 to 9999.
+ * @return array<string, string> Names (UTF-8) by date ("YYYY-MM-DD").
+ * @throws ValueError For a year outside 1583 to 9999.
+ */
+function calHolidays(int $year): array {}
+
+/**
+ * The working days from one date to another, both counted: every day but
+ * Sundays, Saturdays in a five-day week, the official holidays (calHolidays())
+ * and the days of $extra, where a day of $except is no holiday.
+ *
+ * @param int|string|DateTimeInterface $first A day: an ISO date "YYYY-MM-DD",
+ *        a DateTimeInterface (its own date) or a Unix timestamp (its local
+ *        date in $timezone, as calGap() takes it); of the years 1583 to 9999.
+ * @param int|string|DateTimeInterface $last The last day, not before $first.
+ * @param array $extra Days that are not working days besides the holidays
+ *        (the courts' August: [['2026-08-01', '2026-08-31']]): days, and
+ *        ranges [first, last] of them.
+ * @param array $except Days that are not holidays (May Day moved by the
+ *        state), as $extra; a weekend day stays one.
+ * @param int $week 5 (Saturdays off) or 6 (Saturdays working).
+ * @param DateTimeZone|string|null $timezone The zone of the timestamps, as for
+ *        calGap().
+ * @return int The working days.
+ * @throws ValueError For a day that is none (a string not written YYYY-MM-DD
+ *         or not a real date, a year outside 1583 to 9999), an item of $extra
+ *         or $except that is no day or range, $last before $first, a $week
+ *         other than 5 or 6, a zone PHP does not know.
+ * @throws TypeError For a day of another type.
+ */
+function calWorkdays(int|string|DateTimeInterface $first, int|string|DateTimeInterface $last, array $extra = [],
+                     array $except = [], int $week = 5, DateTimeZone|string|null $timezone = null): int {}
+
+/**
+ * The date of the $days-th working day after a date (the date itself not
+ * counted); with $days 0 the date itself if it is a working day, else the next
+ * working day (a deadline that ends on a holiday ends on the next working day);
+ * a negative $days counts back. Working days as calWorkdays() counts them.
+ *
+ * @param int|string|DateTimeInterface $from The day to count from, as for calWorkdays().
+ * @param int $days How many working days after (or, below zero, before) it.
+ * @return string The date as "YYYY-MM-DD".
+ * @throws ValueError As calWorkdays(), and for a count that would end outside
+ *         the years 1583 to 9999.
+ * @throws TypeError For a day of another type.
+ */
+function calAddWorkdays(int|string|DateTimeInterface $from, int $days, array $extra = [], array $except = [],
+                        int $week = 5, DateTimeZone|string|null $timezone = null): string {}

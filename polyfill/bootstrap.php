@@ -76,6 +76,45 @@ if (!function_exists('calService')) {
         return CalSpan::calService($periods, $basis, $timezone, $rounding);
     }
 }
+if (!function_exists('calEaster')) {
+    function calEaster(int $year): string
+    {
+        if (func_num_args() > 1) throw Arguments::tooMany(__FUNCTION__, 1, 1, func_num_args());
+        return CalSpan::calEaster($year);
+    }
+}
+if (!function_exists('calHolidays')) {
+    /** @return array<string, string> */
+    function calHolidays(int $year): array
+    {
+        if (func_num_args() > 1) throw Arguments::tooMany(__FUNCTION__, 1, 1, func_num_args());
+        return CalSpan::calHolidays($year);
+    }
+}
+if (!function_exists('calWorkdays')) {
+    /**
+     * @param array<mixed> $extra
+     * @param array<mixed> $except
+     */
+    function calWorkdays(int|string|DateTimeInterface $first, int|string|DateTimeInterface $last, array $extra = [],
+                         array $except = [], int $week = 5, DateTimeZone|string|null $timezone = null): int
+    {
+        if (func_num_args() > 6) throw Arguments::tooMany(__FUNCTION__, 2, 6, func_num_args());
+        return CalSpan::calWorkdays($first, $last, $extra, $except, $week, $timezone);
+    }
+}
+if (!function_exists('calAddWorkdays')) {
+    /**
+     * @param array<mixed> $extra
+     * @param array<mixed> $except
+     */
+    function calAddWorkdays(int|string|DateTimeInterface $from, int $days, array $extra = [], array $except = [],
+                            int $week = 5, DateTimeZone|string|null $timezone = null): string
+    {
+        if (func_num_args() > 6) throw Arguments::tooMany(__FUNCTION__, 2, 6, func_num_args());
+        return CalSpan::calAddWorkdays($from, $days, $extra, $except, $week, $timezone);
+    }
+}
 if (!function_exists('verbaSum_version')) {
     function verbaSum_version(mixed ...$ignored): string { return VerbaSum::VERSION; }
 }

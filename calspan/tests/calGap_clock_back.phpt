@@ -1,7 +1,5 @@
 --TEST--
 calGap() and calService() where a zone set its clock back over midnight: a later instant on an earlier local date is no negative span
---EXTENSIONS--
-calspan
 --INI--
 date.timezone=UTC
 --FILE--

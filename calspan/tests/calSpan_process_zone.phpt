@@ -4,8 +4,6 @@ calGap_Y/M/D and calService() in the process's zone, as TZ names it at the call
 <?php
 if (PHP_OS_FAMILY === 'Windows') die('skip zone names in the process zone: the Windows C runtime reads none from TZ');
 ?>
---EXTENSIONS--
-calspan
 --INI--
 date.timezone=UTC
 --FILE--

@@ -21,7 +21,7 @@ foreach (['calGap_D', 'calGap_M', 'calGap_Y', 'calGap'] as $name) {
 --EXPECT--
 bool(true)
 string(5) "1.0.0"
-array(6) {
+array(10) {
   [0]=>
   string(15) "calSpan_version"
   [1]=>
@@ -34,6 +34,14 @@ array(6) {
   string(6) "calGap"
   [5]=>
   string(10) "calService"
+  [6]=>
+  string(9) "calEaster"
+  [7]=>
+  string(11) "calHolidays"
+  [8]=>
+  string(11) "calWorkdays"
+  [9]=>
+  string(14) "calAddWorkdays"
 }
 string(5) "1.0.0"
 string(5) "1.0.0"
@@ -49,6 +57,10 @@ calGap_D => Show Date Difference in DMY - Days
 calGap_M => Show Date Difference in DMY - Months
 calGap_Y => Show Date Difference in DMY - Years
 calService => Service Time in Years, Months, Days
+calEaster => Orthodox Easter Sunday
+calHolidays => Official Holidays of Greece
+calWorkdays => Working Days between Dates
+calAddWorkdays => Date after Working Days
 
 Directive => Local Value => Master Value
 calspan.use_php_timezone => Off => Off

@@ -87,17 +87,17 @@ final class CalSpan
      * The zone of calGap()'s third argument. A name is looked up once: the zone
      * database does not change while PHP runs, and only names PHP knows are kept.
      */
-    private static function zoneArgument(\DateTimeZone|string $zone, string $function = 'calGap'): \DateTimeZone
+    private static function zoneArgument(\DateTimeZone|string $zone, string $function = 'calGap', int $argument = 3): \DateTimeZone
     {
         /** @var array<string, \DateTimeZone> $named */
         static $named = [];
         if ($zone instanceof \DateTimeZone) return $zone;
         if (isset($named[$zone])) return $named[$zone];
-        if (str_contains($zone, "\0")) throw new \ValueError("$function(): Argument #3 (\$timezone) must not contain any null bytes");
+        if (str_contains($zone, "\0")) throw new \ValueError("$function(): Argument #$argument (\$timezone) must not contain any null bytes");
         try {
             return $named[$zone] = new \DateTimeZone($zone);
         } catch (\Exception $e) {
-            throw new \ValueError(sprintf('%s(): Argument #3 ($timezone) must be a valid time zone, "%s" given', $function, $zone));
+            throw new \ValueError(sprintf('%s(): Argument #%d ($timezone) must be a valid time zone, "%s" given', $function, $argument, $zone));
         }
     }
 
@@ -475,5 +475,344 @@ final class CalSpan
             }
         }
         return new \DateTimeZone(date_default_timezone_get());
+    }
+
+    // Twin: kHolidayNameText in the calSpan extension's workdays.cpp, in the same order.
+    private const HOLIDAYS = ['Πρωτοχρονιά', 'Θεοφάνεια', 'Καθαρά Δευτέρα', 'Εθνική Επέτειος και Ευαγγελισμός της Θεοτόκου',
+        'Μεγάλη Παρασκευή', 'Δευτέρα του Πάσχα', 'Πρωτομαγιά', 'Αγίου Πνεύματος', 'Κοίμηση της Θεοτόκου', 'Επέτειος του «Όχι»',
+        'Χριστούγεννα', 'Σύναξη της Θεοτόκου'];
+    // 1583-01-01 and 9999-12-31 as days since 1970-01-01: the days whose holidays are known.
+    private const FIRST_HOLIDAY_DAY = -141349;
+    private const LAST_HOLIDAY_DAY = 2932896;
+    private const OUT_OF_RANGE = 'must be a date of the years 1583 to 9999';
+
+    public static function calEaster(int $year): string
+    {
+        self::holidayYear('calEaster', $year);
+        return self::iso(self::orthodoxEaster($year));
+    }
+
+    /** @return array<string, string> */
+    public static function calHolidays(int $year): array
+    {
+        self::holidayYear('calHolidays', $year);
+        $holidays = [];
+        foreach (self::holidaysOf($year) as $day => $names) {
+            $holidays[self::iso($day)] = implode(' / ', array_map(fn(int $name): string => self::HOLIDAYS[$name], $names));
+        }
+        return $holidays;
+    }
+
+    /**
+     * @param array<mixed> $extra
+     * @param array<mixed> $except
+     */
+    public static function calWorkdays(int|string|\DateTimeInterface $first, int|string|\DateTimeInterface $last, array $extra,
+        array $except, int $week, \DateTimeZone|string|null $timezone): int
+    {
+        $reader = self::dayReader('calWorkdays', $week, $timezone);
+        $from = self::dayArgument($reader, 'calWorkdays', 1, 'first', $first);
+        $to = self::dayArgument($reader, 'calWorkdays', 2, 'last', $last);
+        if ($to < $from) throw new \ValueError('calWorkdays(): Argument #2 ($last) must not be before argument #1 ($first)');
+        $rules = self::workRules($reader, 'calWorkdays', $extra, $except, $week);
+        return self::countWorkdays($rules, $from, $to);
+    }
+
+    /**
+     * @param array<mixed> $extra
+     * @param array<mixed> $except
+     */
+    public static function calAddWorkdays(int|string|\DateTimeInterface $from, int $days, array $extra, array $except, int $week,
+        \DateTimeZone|string|null $timezone): string
+    {
+        $reader = self::dayReader('calAddWorkdays', $week, $timezone);
+        $start = self::dayArgument($reader, 'calAddWorkdays', 1, 'from', $from);
+        $rules = self::workRules($reader, 'calAddWorkdays', $extra, $except, $week);
+        $day = self::addWorkdays($rules, $start, $days);
+        if ($day === null) throw new \ValueError('calAddWorkdays(): Argument #2 ($days) must not count past the years 1583 to 9999');
+        return self::iso($day);
+    }
+
+    private static function holidayYear(string $function, int $year): void
+    {
+        if ($year < 1583 || $year > 9999) throw new \ValueError("$function(): Argument #1 (\$year) must be between 1583 and 9999");
+    }
+
+    /** A day as "YYYY-MM-DD". */
+    private static function iso(int $day): string
+    {
+        return sprintf('%04d-%02d-%02d', ...self::civilFromDays($day));
+    }
+
+    /** Orthodox Easter Sunday as days since 1970-01-01. Twin: OrthodoxEaster() in workdays.cpp, the same steps. */
+    private static function orthodoxEaster(int $year): int
+    {
+        $d = (19 * ($year % 19) + 15) % 30;
+        $e = (2 * ($year % 4) + 4 * ($year % 7) - $d + 34) % 7;
+        return self::daysFromCivil($year, intdiv($d + $e + 114, 31), ($d + $e + 114) % 31 + 1)
+            + intdiv($year, 100) - intdiv($year, 400) - 2;
+    }
+
+    /**
+     * A year's holidays in date order: days since 1970-01-01 => the indexes of
+     * their names in HOLIDAYS. Twin: HolidaysOf() in workdays.cpp.
+     *
+     * @return array<int, list<int>>
+     */
+    private static function holidaysOf(int $year): array
+    {
+        /** @var array<int, array<int, list<int>>> $known */
+        static $known = [];
+        if (isset($known[$year])) return $known[$year];
+        if (count($known) >= 64) $known = [];
+        $easter = self::orthodoxEaster($year);
+        $days = [self::daysFromCivil($year, 1, 1), self::daysFromCivil($year, 1, 6), $easter - 48, self::daysFromCivil($year, 3, 25),
+            $easter - 2, $easter + 1, self::daysFromCivil($year, 5, 1), $easter + 50, self::daysFromCivil($year, 8, 15),
+            self::daysFromCivil($year, 10, 28), self::daysFromCivil($year, 12, 25), self::daysFromCivil($year, 12, 26)];
+        $holidays = [];
+        foreach ($days as $name => $day) $holidays[$day][] = $name;
+        ksort($holidays);
+        return $known[$year] = $holidays;
+    }
+
+    /**
+     * What reads the functions' days: the zone of their timestamps (the one
+     * given, made now; else the settings', made at the first timestamp), the
+     * week checked first.
+     *
+     * @return array{string, ?\DateTimeZone}
+     */
+    private static function dayReader(string $function, int $week, \DateTimeZone|string|null $timezone): array
+    {
+        if ($week !== 5 && $week !== 6) throw new \ValueError("$function(): Argument #5 (\$week) must be 5 or 6");
+        return [$function, $timezone === null ? null : self::zoneArgument($timezone, $function, 6)];
+    }
+
+    /**
+     * A day (days since 1970-01-01), or the error it is: [null, message,
+     * class name].
+     *
+     * @param array{string, ?\DateTimeZone} $reader
+     * @return array{?int, string, string}
+     */
+    private static function readDay(array $reader, mixed $value): array
+    {
+        if (is_int($value)) {
+            $zone = $reader[1];
+            $process = $zone === null && !self::setting('calspan.use_php_timezone');
+            $zone ??= $process ? self::processZone() : new \DateTimeZone(date_default_timezone_get());
+            $date = self::breakDown($value, $zone, is_int($zone) ? null : self::transitions($zone), $process);
+            if ($date === null) return [null, self::OUT_OF_RANGE, \ValueError::class];
+            $day = self::daysFromCivil(...$date);
+        } elseif (is_string($value)) {
+            $iso = strlen($value) === 10 && $value[4] === '-' && $value[7] === '-' && strspn($value, '0123456789') === 4
+                && strspn($value, '0123456789', 5) === 2 && strspn($value, '0123456789', 8) === 2;
+            if (!$iso) return [null, 'must be a date written YYYY-MM-DD', \ValueError::class];
+            [$y, $m, $d] = [(int)substr($value, 0, 4), (int)substr($value, 5, 2), (int)substr($value, 8, 2)];
+            if ($m < 1 || $m > 12 || $d < 1 || $d > self::daysInMonth($y, $m)) return [null, 'must be a real date', \ValueError::class];
+            $day = self::daysFromCivil($y, $m, $d);
+        } elseif ($value instanceof \DateTimeInterface) {
+            try {
+                $own = get_class($value) === \DateTimeImmutable::class || get_class($value) === \DateTime::class
+                    ? $value : \DateTimeImmutable::createFromInterface($value);
+                [$y, $m, $d] = [(int)$own->format('Y'), (int)$own->format('n'), (int)$own->format('j')];
+            } catch (\Error $e) {
+                return [null, 'must be an initialized DateTimeInterface', \ValueError::class];
+            }
+            if ($y < 1583 || $y > 9999) return [null, self::OUT_OF_RANGE, \ValueError::class];
+            $day = self::daysFromCivil($y, $m, $d);
+        } else {
+            return [null, '', \TypeError::class];
+        }
+        if ($day < self::FIRST_HOLIDAY_DAY || $day > self::LAST_HOLIDAY_DAY) return [null, self::OUT_OF_RANGE, \ValueError::class];
+        return [$day, '', ''];
+    }
+
+    /** @param array{string, ?\DateTimeZone} $reader */
+    private static function dayArgument(array $reader, string $function, int $argument, string $name, mixed $value): int
+    {
+        [$day, $error, $class] = self::readDay($reader, $value);
+        if ($day !== null) return $day;
+        throw new $class("$function(): Argument #$argument (\$$name) $error");
+    }
+
+    /**
+     * $extra and $except as merged ranges, and the week.
+     *
+     * @param array{string, ?\DateTimeZone} $reader
+     * @param array<mixed> $extra
+     * @param array<mixed> $except
+     * @return array{list<array{int, int}>, list<array{int, int}>, bool}
+     */
+    private static function workRules(array $reader, string $function, array $extra, array $except, int $week): array
+    {
+        return [self::ranges($reader, $function, 3, 'extra', $extra), self::ranges($reader, $function, 4, 'except', $except), $week === 6];
+    }
+
+    /**
+     * The items of $extra or $except, each a day or a list [first, last], as
+     * ranges sorted and joined where they overlap or touch. Twin: TakeRanges()
+     * in calspan.cpp and MergeRanges() in workdays.cpp.
+     *
+     * @param array{string, ?\DateTimeZone} $reader
+     * @param array<mixed> $items
+     * @return list<array{int, int}>
+     */
+    private static function ranges(array $reader, string $function, int $argument, string $name, array $items): array
+    {
+        $ranges = [];
+        foreach ($items as $key => $item) {
+            $at = "$function(): Argument #$argument (\$$name) item " . (is_int($key) ? (string)$key : '"' . substr($key, 0, 20) . '"');
+            $range = is_array($item);
+            if ($range && (count($item) !== 2 || !array_is_list($item))) throw new \ValueError("$at must be a list of two days");
+            $ends = [];
+            foreach ($range ? $item : [$item] as $end => $value) {
+                [$day, $error, $class] = self::readDay($reader, $value);
+                if ($day !== null) {
+                    $ends[] = $day;
+                    continue;
+                }
+                $part = !$range ? '' : ($end === 0 ? "'s first day" : "'s last day");
+                if ($class === \TypeError::class) {
+                    $error = 'must be of type DateTimeInterface|string|int' . ($range ? '' : '|array') . ', ' . self::valueName($value) . ' given';
+                }
+                throw new $class("$at$part $error");
+            }
+            if (count($ends) === 1) $ends[] = $ends[0];
+            if ($ends[1] < $ends[0]) throw new \ValueError("$at must not end before it starts");
+            $ranges[] = $ends;
+        }
+        usort($ranges, static fn(array $a, array $b): int => $a[0] <=> $b[0]);
+        $merged = [];
+        foreach ($ranges as [$first, $last]) {
+            $n = count($merged);
+            if ($n > 0 && $first <= $merged[$n - 1][1] + 1) {
+                $merged[$n - 1][1] = max($merged[$n - 1][1], $last);
+            } else {
+                $merged[] = [$first, $last];
+            }
+        }
+        return $merged;
+    }
+
+    /** Whether a day is a working day of the week: Monday to Friday, and Saturday in a six-day week. */
+    private static function workingWeekday(int $day, bool $saturdays): bool
+    {
+        $weekday = (($day + 3) % 7 + 7) % 7;  // 0 Monday
+        return $weekday < 5 || ($weekday === 5 && $saturdays);
+    }
+
+    /** The working days of the week from $first to $last. Twin: WeekdaysIn() in workdays.cpp. */
+    private static function weekdaysIn(int $first, int $last, bool $saturdays): int
+    {
+        if ($last < $first) return 0;
+        $days = $last - $first + 1;
+        $count = intdiv($days, 7) * ($saturdays ? 6 : 5);
+        for ($i = 0, $rest = $days % 7; $i < $rest; $i++) $count += self::workingWeekday($first + $i, $saturdays) ? 1 : 0;
+        return $count;
+    }
+
+    /** @param list<array{int, int}> $ranges */
+    private static function inRanges(array $ranges, int $day): bool
+    {
+        $low = 0;
+        $high = count($ranges);
+        while ($low < $high) {
+            $mid = ($low + $high) >> 1;
+            if ($ranges[$mid][0] <= $day) {
+                $low = $mid + 1;
+            } else {
+                $high = $mid;
+            }
+        }
+        return $low > 0 && $ranges[$low - 1][1] >= $day;
+    }
+
+    /**
+     * @param array{list<array{int, int}>, list<array{int, int}>, bool} $rules
+     */
+    private static function isWorkday(array $rules, int $day): bool
+    {
+        [$extra, $except, $saturdays] = $rules;
+        if (!self::workingWeekday($day, $saturdays)) return false;
+        if (self::inRanges($except, $day)) return true;
+        return !self::inRanges($extra, $day) && !isset(self::holidaysOf(self::civilFromDays($day)[0])[$day]);
+    }
+
+    /**
+     * The working days from $first to $last: the working weekdays, less those
+     * of $extra (but for $except) and the holidays on working weekdays (but for
+     * those of $extra and $except). Twin: CountWorkdays() in workdays.cpp.
+     *
+     * @param array{list<array{int, int}>, list<array{int, int}>, bool} $rules
+     */
+    private static function countWorkdays(array $rules, int $first, int $last): int
+    {
+        [$extra, $except, $saturdays] = $rules;
+        $count = self::weekdaysIn($first, $last, $saturdays);
+        $x = 0;
+        $exceptCount = count($except);
+        foreach ($extra as [$from, $to]) {
+            $from = max($from, $first);
+            $to = min($to, $last);
+            if ($from > $to) continue;
+            while ($x < $exceptCount && $except[$x][1] < $from) $x++;
+            for ($k = $x; $from <= $to; $k++) {
+                if ($k === $exceptCount || $except[$k][0] > $to) {
+                    $count -= self::weekdaysIn($from, $to, $saturdays);
+                    break;
+                }
+                $count -= self::weekdaysIn($from, $except[$k][0] - 1, $saturdays);
+                $from = $except[$k][1] + 1;
+            }
+        }
+        for ($year = self::civilFromDays($first)[0], $lastYear = self::civilFromDays($last)[0]; $year <= $lastYear; $year++) {
+            foreach (self::holidaysOf($year) as $day => $names) {
+                if ($day < $first || $day > $last || !self::workingWeekday($day, $saturdays)) continue;
+                if (self::inRanges($extra, $day) || self::inRanges($except, $day)) continue;
+                $count--;
+            }
+        }
+        return $count;
+    }
+
+    /**
+     * The $days-th working day after $from (0: $from or the next working day;
+     * before it below zero), null outside the known days. Twin: AddWorkdays()
+     * in workdays.cpp, the same search: a span doubled until it holds enough
+     * working days, then halved to the day.
+     *
+     * @param array{list<array{int, int}>, list<array{int, int}>, bool} $rules
+     */
+    private static function addWorkdays(array $rules, int $from, int $days): ?int
+    {
+        $forward = $days >= 0;
+        $all = self::LAST_HOLIDAY_DAY - self::FIRST_HOLIDAY_DAY;
+        if ($days > $all || $days < -$all) return null;
+        $wanted = $days === 0 ? 1 : abs($days);
+        $start = $days === 0 ? $from : ($forward ? $from + 1 : $from - 1);
+        if ($start < self::FIRST_HOLIDAY_DAY || $start > self::LAST_HOLIDAY_DAY) return null;
+        $enough = fn(int $end): bool => ($forward ? self::countWorkdays($rules, $start, $end) : self::countWorkdays($rules, $end, $start)) >= $wanted;
+        $limit = $forward ? self::LAST_HOLIDAY_DAY : self::FIRST_HOLIDAY_DAY;
+        $reach = intdiv($wanted, 5) * 7 + 14;
+        $near = $start;
+        for (;;) {
+            $distance = min($reach, $forward ? $limit - $start : $start - $limit);
+            $far = $forward ? $start + $distance : $start - $distance;
+            if ($enough($far)) break;
+            if ($far === $limit) return null;
+            $near = $far;
+            $reach *= 2;
+        }
+        if ($enough($near)) return $near;
+        while ($forward ? $far - $near > 1 : $near - $far > 1) {
+            $middle = $near + intdiv($far - $near, 2);
+            if ($enough($middle)) {
+                $far = $middle;
+            } else {
+                $near = $middle;
+            }
+        }
+        return $far;
     }
 }
