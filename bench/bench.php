@@ -136,6 +136,42 @@ if (function_exists('calService')) {
         }
     }];
 }
+// Working days (aims: a year's span at most 5 calGap() calls, 1,000 years at
+// most 1,000; against the same count in PHP, a DatePeriod over the days and a
+// table of the year's holidays, at least 20 times faster over a year, the
+// polyfill at least 2 times).
+$spans = array_map(function (int $i) {
+    $first = mt_rand(1577836800, 1893456000);  // 2020 to 2029
+    return [gmdate('Y-m-d', $first), gmdate('Y-m-d', $first + 86400 * 364)];
+}, range(0, 29));
+if (function_exists('calWorkdays')) {
+    $cases['calWorkdays, a year'] = [$spans, function (array $in) { foreach ($in as [$f, $l]) { $r = calWorkdays($f, $l); } }];
+    $cases['calWorkdays, 1000 years'] = [[['1600-01-01', '2599-12-31']], function (array $in) { foreach ($in as [$f, $l]) { $r = calWorkdays($f, $l); } }];
+    $cases['calAddWorkdays, 250 days'] = [$spans, function (array $in) { foreach ($in as [$f]) { $r = calAddWorkdays($f, 250); } }];
+}
+$cases['DatePeriod + holidays, a year'] = [$spans, function (array $in) {
+    $utc = new DateTimeZone('UTC');
+    $day = new DateInterval('P1D');
+    foreach ($in as [$f, $l]) {
+        $first = new DateTimeImmutable($f, $utc);
+        $last = new DateTimeImmutable($l, $utc);
+        // The holidays as an application keeps them: fixed days, and the
+        // Orthodox Easter of each year with the days it moves.
+        $holidays = [];
+        for ($y = (int)$first->format('Y'); $y <= (int)$last->format('Y'); $y++) {
+            $a = $y % 4; $b = $y % 7; $c = $y % 19; $d = (19 * $c + 15) % 30; $e = (2 * $a + 4 * $b - $d + 34) % 7;
+            $easter = (new DateTimeImmutable(sprintf('%04d-%02d-%02d', $y, intdiv($d + $e + 114, 31), ($d + $e + 114) % 31 + 1), $utc))
+                ->modify('+' . (intdiv($y, 100) - intdiv($y, 400) - 2) . ' days');
+            foreach (['01-01', '01-06', '03-25', '05-01', '08-15', '10-28', '12-25', '12-26'] as $md) $holidays["$y-$md"] = true;
+            foreach ([-48, -2, 1, 50] as $offset) $holidays[$easter->modify("$offset days")->format('Y-m-d')] = true;
+        }
+        $count = 0;
+        foreach (new DatePeriod($first, $day, $last->add($day)) as $date) {
+            if ((int)$date->format('N') < 6 && !isset($holidays[$date->format('Y-m-d')])) $count++;
+        }
+        $r = $count;
+    }
+}];
 // An earlier build, measured beside this one, may have no cardinals and ordinals.
 if (function_exists('verbaNumber')) {
     $cases['verbaNumber(feminine)'] = [$numbers, function (array $in) { foreach ($in as $a) { $r = verbaNumber($a, 'feminine'); } }];
@@ -193,6 +229,7 @@ $alternative = [
     'verbaPercent genitive' => 'intl format(decimals)',
     'calService, ten periods' => 'DateTime diff(), ten periods',
     'verbaDate($string)' => 'intl date in words',
+    'calWorkdays, a year' => 'DatePeriod + holidays, a year',
 ];
 
 $samples = array_fill_keys(array_keys($cases), []);
@@ -236,6 +273,9 @@ $againstY += [
 $againstY += [
     'verbaNumber(feminine)' => ['verbaSum_UTF8_el, numbers', 1.3], 'verbaOrdinal' => ['verbaSum_UTF8_el, numbers', 1.3],
 ];
+// Working days against one calGap() call with a zone name (targets: a year at
+// most 5 times, 1,000 years at most 1,000 times).
+$againstY += ['calWorkdays, a year' => ['calGap, zone name', 5.0], 'calWorkdays, 1000 years' => ['calGap, zone name', 1000.0]];
 // calService() against ten calGap() calls with the same zone (target: at most
 // 1.0 times; against the DateTime loop at least 5 times faster).
 $againstY += ['calService, ten periods' => ['calGap x10, zone name', 1.0]];
@@ -246,6 +286,11 @@ foreach ($ns as $name => $value) {
     printf("%-32s %10.1f %10.2f %14s   %s\n", $name, $value, $value / $ns['floor: abs()'], $vsAlt, $vsY);
 }
 
+// The polyfill's working days against the DatePeriod route (aim: at least 2 times faster).
+if (!extension_loaded('calSpan') && isset($ns['calWorkdays, a year'], $ns['DatePeriod + holidays, a year'])) {
+    printf("\npolyfill calWorkdays, a year: %.1fx (2.0) faster than DatePeriod + holidays, a year\n",
+           $ns['DatePeriod + holidays, a year'] / $ns['calWorkdays, a year']);
+}
 // The polyfill's verbaDate() against the intl route (aim: at most 2 times its time).
 if (!extension_loaded('verbaSum') && isset($ns['verbaDate($string)'], $ns['intl date in words'])) {
     printf("\npolyfill verbaDate(\$string): %.2f (2.0) of intl date in words\n", $ns['verbaDate($string)'] / $ns['intl date in words']);
