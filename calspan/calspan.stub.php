@@ -182,6 +182,8 @@ function calHolidays(int $year): array {}
  *         or $except that is no day or range, $last before $first, a $week
  *         other than 5 or 6, a zone PHP does not know.
  * @throws TypeError For a day of another type.
+ * @phpstan-param array<mixed> $extra
+ * @phpstan-param array<mixed> $except
  */
 function calWorkdays(int|string|DateTimeInterface $first, int|string|DateTimeInterface $last, array $extra = [],
                      array $except = [], int $week = 5, DateTimeZone|string|null $timezone = null): int {}
@@ -198,6 +200,8 @@ function calWorkdays(int|string|DateTimeInterface $first, int|string|DateTimeInt
  * @throws ValueError As calWorkdays(), and for a count that would end outside
  *         the years 1583 to 9999.
  * @throws TypeError For a day of another type.
+ * @phpstan-param array<mixed> $extra
+ * @phpstan-param array<mixed> $except
  */
 function calAddWorkdays(int|string|DateTimeInterface $from, int $days, array $extra = [], array $except = [],
                         int $week = 5, DateTimeZone|string|null $timezone = null): string {}

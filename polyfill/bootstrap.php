@@ -134,42 +134,46 @@ if (!function_exists('verbaSum_ANSI_el')) {
 }
 if (!function_exists('verbaSum')) {
     function verbaSum(int|float|string $amount, string $case = 'nominative', string $letters = 'upper',
-                      bool $showZero = true, bool $showCurrency = true, string $encoding = 'UTF-8'): string
+                      bool $showZero = true, bool $showCurrency = true, string $encoding = 'UTF-8', bool $figure = false,
+                      string $cents = 'words'): string
     {
-        if (func_num_args() > 6) throw Arguments::tooMany(__FUNCTION__, 1, 6, func_num_args());
-        return VerbaSum::verbaSum($amount, $case, $letters, $showZero, $showCurrency, $encoding);
+        if (func_num_args() > 8) throw Arguments::tooMany(__FUNCTION__, 1, 8, func_num_args());
+        return VerbaSum::verbaSum($amount, $case, $letters, $showZero, $showCurrency, $encoding, $figure, $cents);
     }
 }
 if (!function_exists('verbaNumber')) {
     function verbaNumber(int|string $number, string $gender = 'neuter', string $case = 'nominative',
-                         string $letters = 'lower', string $encoding = 'UTF-8'): string
+                         string $letters = 'lower', string $encoding = 'UTF-8', bool $figure = false): string
     {
-        if (func_num_args() > 5) throw Arguments::tooMany(__FUNCTION__, 1, 5, func_num_args());
-        return VerbaSum::verbaNumber($number, $gender, $case, $letters, $encoding);
+        if (func_num_args() > 6) throw Arguments::tooMany(__FUNCTION__, 1, 6, func_num_args());
+        return VerbaSum::verbaNumber($number, $gender, $case, $letters, $encoding, $figure);
     }
 }
 if (!function_exists('verbaOrdinal')) {
     function verbaOrdinal(int|string $number, string $gender = 'masculine', string $case = 'nominative',
-                          string $letters = 'lower', string $encoding = 'UTF-8', bool $digits = false): string
+                          string $letters = 'lower', string $encoding = 'UTF-8', bool $digits = false,
+                          bool $figure = false): string
     {
-        if (func_num_args() > 6) throw Arguments::tooMany(__FUNCTION__, 1, 6, func_num_args());
-        return VerbaSum::verbaOrdinal($number, $gender, $case, $letters, $encoding, $digits);
+        if (func_num_args() > 7) throw Arguments::tooMany(__FUNCTION__, 1, 7, func_num_args());
+        return VerbaSum::verbaOrdinal($number, $gender, $case, $letters, $encoding, $digits, $figure);
     }
 }
 if (!function_exists('verbaDecimal')) {
     function verbaDecimal(int|float|string $number, string $gender = 'neuter', string $case = 'nominative',
-                          string $letters = 'lower', string $encoding = 'UTF-8'): string
+                          string $letters = 'lower', string $encoding = 'UTF-8', bool $figure = false,
+                          bool $half = false): string
     {
-        if (func_num_args() > 5) throw Arguments::tooMany(__FUNCTION__, 1, 5, func_num_args());
-        return VerbaSum::verbaDecimal($number, $gender, $case, $letters, $encoding);
+        if (func_num_args() > 7) throw Arguments::tooMany(__FUNCTION__, 1, 7, func_num_args());
+        return VerbaSum::verbaDecimal($number, $gender, $case, $letters, $encoding, $figure, $half);
     }
 }
 if (!function_exists('verbaPercent')) {
     function verbaPercent(int|float|string $number, string $case = 'nominative', string $letters = 'lower',
-                          string $encoding = 'UTF-8'): string
+                          string $encoding = 'UTF-8', bool $figure = false, bool $half = false,
+                          bool $perMille = false): string
     {
-        if (func_num_args() > 4) throw Arguments::tooMany(__FUNCTION__, 1, 4, func_num_args());
-        return VerbaSum::verbaPercent($number, $case, $letters, $encoding);
+        if (func_num_args() > 7) throw Arguments::tooMany(__FUNCTION__, 1, 7, func_num_args());
+        return VerbaSum::verbaPercent($number, $case, $letters, $encoding, $figure, $half, $perMille);
     }
 }
 if (!function_exists('verbaDate')) {
@@ -179,5 +183,14 @@ if (!function_exists('verbaDate')) {
     {
         if (func_num_args() > 8) throw Arguments::tooMany(__FUNCTION__, 1, 8, func_num_args());
         return VerbaSum::verbaDate($date, $case, $day, $year, $figures, $weekday, $letters, $encoding);
+    }
+}
+if (!function_exists('verbaDuration')) {
+    /** @param array<mixed> $span */
+    function verbaDuration(array $span, string $case = 'nominative', bool $figures = true, string $letters = 'lower',
+                           string $encoding = 'UTF-8'): string
+    {
+        if (func_num_args() > 5) throw Arguments::tooMany(__FUNCTION__, 1, 5, func_num_args());
+        return VerbaSum::verbaDuration($span, $case, $figures, $letters, $encoding);
     }
 }

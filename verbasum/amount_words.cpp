@@ -21,6 +21,10 @@ public:
         std::memcpy(end_, &word, sizeof word);
         end_ += word.length;
     }
+    void PutBytes(const char* bytes, std::size_t length) noexcept {
+        std::memcpy(end_, bytes, length);
+        end_ += length;
+    }
     std::size_t Finish() noexcept {
         *end_ = '\0';
         return static_cast<std::size_t>(end_ - dst_);
@@ -144,12 +148,48 @@ VERBASUM_INLINE std::size_t PutAmount(char* buf, const Vocabulary<E>& v, const E
     return out.Finish();
 }
 
-// A whole number in one form and gender (its cents, if any, left out).
+// The cents of a cheque, after the euros: as digits ("ΚΑΙ 50 ΛΕΠΤΑ", none
+// when there are none) or as hundredths ("ΚΑΙ 05/100", always); the euros
+// always, zero below one.
 template <Encoding E>
-std::size_t PutCardinal(char* buf, const Vocabulary<E>& v, Gender gender, const ExactAmount& number) noexcept {
+std::size_t PutChequeAmount(char* buf, const Vocabulary<E>& v, const ExactAmount& amount, bool showCurrency,
+                            CentsForm form) noexcept {
+    TextWriter out(buf);
+    if (amount.negative && (amount.groupCount > 0 || amount.cents > 0)) out.Put(v.minus);
+    if (amount.groupCount == 0) {
+        out.Put(v.zero);
+    } else {
+        PutWholeGroups(out, v, kNeuter, amount);
+    }
+    if (showCurrency) out.Put(v.euro);
+    if (form == CentsForm::Fraction || amount.cents > 0) {
+        out.Put(v.conjunction);
+        const char tens = static_cast<char>('0' + amount.cents / 10);
+        const char units = static_cast<char>('0' + amount.cents % 10);
+        if (form == CentsForm::Fraction) {
+            const char hundredths[] = {' ', tens, units, '/', '1', '0', '0'};  // " 05/100"
+            out.PutBytes(hundredths, sizeof hundredths);
+        } else {
+            const char figure[] = {' ', tens, units};
+            if (amount.cents < 10) {
+                const char one[] = {' ', units};  // " 5"
+                out.PutBytes(one, sizeof one);
+            } else {
+                out.PutBytes(figure, sizeof figure);
+            }
+            if (showCurrency) out.Put(amount.cents == 1 ? v.oneCent : v.cents);
+        }
+    }
+    return out.Finish();
+}
+
+// A whole number in one form and gender (its cents, if any, left out); zero is
+// `zero`, the nominative's in every case ("του μηδέν").
+template <Encoding E>
+std::size_t PutCardinal(char* buf, const Vocabulary<E>& v, const Word<E>& zero, Gender gender, const ExactAmount& number) noexcept {
     TextWriter out(buf);
     if (number.groupCount == 0) {
-        out.Put(v.zero);  // never with the minus word
+        out.Put(zero);  // never with the minus word
     } else {
         if (number.negative) out.Put(v.minus);
         PutWholeGroups(out, v, gender, number);
@@ -435,25 +475,70 @@ void FromDigits(const char* first, const char* last, ExactAmount& out) noexcept 
     out.groupCount = count;
 }
 
-// The words of a decimal number in one form; the fraction's zero digits are
-// the nominative's zero in the same letters.
+// Whether a decimal number's fraction is exactly one half: its digits a 5 and
+// zeros only.
+bool IsHalf(const DecimalNumber& number) noexcept {
+    if (!number.fraction || number.fractionZeros != 0 || number.rest.groupCount == 0) return false;
+    const int top = number.rest.groups[number.rest.groupCount - 1];
+    if (top != 5 && top != 50 && top != 500) return false;
+    for (int i = 0; i + 1 < number.rest.groupCount; ++i) {
+        if (number.rest.groups[i] != 0) return false;
+    }
+    return true;
+}
+
+// The words of a decimal number in one form; zero, as a whole part and as each
+// zero digit the fraction starts with, is the nominative's zero in the same
+// letters ("του μηδέν κόμμα ένα").
 template <Encoding E>
 std::size_t PutDecimal(char* buf, const Vocabulary<E>& v, const Word<E>& zeroDigit, const DecimalWords<E>& d, Gender gender,
-                       const DecimalNumber& number, bool percent) noexcept {
+                       GrammaticalCase grammaticalCase, const DecimalNumber& number, DecimalUnit unit, bool half) noexcept {
     TextWriter out(buf);
     if (number.negative) out.Put(v.minus);
-    if (number.whole.groupCount == 0) {
-        out.Put(v.zero);
+    if (half && IsHalf(number)) {
+        if (number.whole.groupCount > 0) {
+            PutWholeGroups(out, v, gender, number.whole);
+            out.Put(v.conjunction);
+        }
+        out.Put(d.half[gender][static_cast<int>(grammaticalCase)]);
     } else {
-        PutWholeGroups(out, v, gender, number.whole);
+        if (number.whole.groupCount == 0) {
+            out.Put(zeroDigit);
+        } else {
+            PutWholeGroups(out, v, gender, number.whole);
+        }
+        if (number.fraction) {
+            out.Put(d.point);
+            for (int i = 0; i < number.fractionZeros; ++i) out.Put(zeroDigit);
+            if (number.rest.groupCount > 0) PutWholeGroups(out, v, kNeuter, number.rest);
+        }
     }
-    if (number.fraction) {
-        out.Put(d.point);
-        for (int i = 0; i < number.fractionZeros; ++i) out.Put(zeroDigit);
-        if (number.rest.groupCount > 0) PutWholeGroups(out, v, kNeuter, number.rest);
-    }
-    if (percent) out.Put(d.percent);
+    if (unit == DecimalUnit::Percent) out.Put(d.percent);
+    if (unit == DecimalUnit::PerMille) out.Put(d.perMille);
     return out.Finish();
+}
+
+// Every word of a lower-case text with its first letter a capital, but the
+// few that title case leaves in lower case.
+template <Encoding E>
+void TitleCase(char* text, std::size_t length) noexcept {
+    for (std::size_t i = 0; i < length;) {
+        std::size_t end = i;
+        while (end < length && text[end] != ' ') ++end;
+        bool lower = false;
+        for (const Word<E>& word : g_titleLowerWords<E>.words) {
+            lower = lower || (word.length == end - i && std::memcmp(word.text, text + i, word.length) == 0);
+        }
+        if (!lower && end > i) CapitalizeFirst<E>(text + i);
+        i = end + 1;
+    }
+}
+
+template <Encoding E>
+void LettersOf(char* text, std::size_t length, Letters letters) noexcept {
+    if (length == 0) return;
+    if (letters == Letters::Sentence) CapitalizeFirst<E>(text);
+    if (letters == Letters::Title) TitleCase<E>(text, length);
 }
 
 // A form's text, as the composers write it (every word with a space before
@@ -461,8 +546,41 @@ std::size_t PutDecimal(char* buf, const Vocabulary<E>& v, const Word<E>& zeroDig
 template <Encoding E>
 Spelled Finished(char* buf, std::size_t length, Letters letters) noexcept {
     if (length == 0) return {buf, 0};
-    if (letters == Letters::Sentence) CapitalizeFirst<E>(buf + 1);
+    if (letters == Letters::Sentence) {
+        CapitalizeFirst<E>(buf + 1);
+    } else if (letters == Letters::Title) {
+        TitleCase<E>(buf + 1, length - 1);
+    }
     return {buf + 1, length - 1};
+}
+
+// The digits of a whole number as ExactAmount holds it, a dot between
+// thousands; "0" for none. Returns the end.
+char* PutGroupedDigits(char* out, const ExactAmount& number) noexcept {
+    if (number.groupCount == 0) {
+        *out++ = '0';
+        return out;
+    }
+    out = std::to_chars(out, out + 4, number.groups[number.groupCount - 1]).ptr;
+    for (int i = number.groupCount - 2; i >= 0; --i) {
+        const int g = number.groups[i];
+        *out++ = '.';
+        *out++ = static_cast<char>('0' + g / 100);
+        *out++ = static_cast<char>('0' + g / 10 % 10);
+        *out++ = static_cast<char>('0' + g % 10);
+    }
+    return out;
+}
+
+// A sign in an encoding: the euro, the per mille.
+char* PutSign(char* out, const char* utf8, unsigned char cp1253Byte, Encoding encoding) noexcept {
+    if (encoding == Encoding::Cp1253) {
+        *out++ = static_cast<char>(cp1253Byte);
+        return out;
+    }
+    const std::size_t length = std::strlen(utf8);
+    std::memcpy(out, utf8, length);
+    return out + length;
 }
 
 }  // namespace
@@ -512,12 +630,15 @@ void ExactOfInteger(std::int64_t euros, ExactAmount* out) noexcept {
 }
 
 Spelled SpellAmount(char* buf, const ExactAmount& amount, GrammaticalCase grammaticalCase, Letters letters,
-                    bool showZero, bool showCurrency, Encoding encoding) noexcept {
+                    bool showZero, bool showCurrency, Encoding encoding, CentsForm cents) noexcept {
     const int genitive = grammaticalCase == GrammaticalCase::Genitive ? 1 : 0;  // verbaSum() has no accusative
     const int lower = letters == Letters::Upper ? 0 : 1;
     return InEncoding(encoding, [&](auto e) {
         constexpr Encoding E = decltype(e)::value;
-        return Finished<E>(buf, PutAmount(buf, *g_formWords<E>[genitive][lower], amount, showZero, showCurrency), letters);
+        const Vocabulary<E>& words = *g_formWords<E>[genitive][lower];
+        const std::size_t length = cents == CentsForm::Words ? PutAmount(buf, words, amount, showZero, showCurrency)
+                                                             : PutChequeAmount(buf, words, amount, showCurrency, cents);
+        return Finished<E>(buf, length, letters);
     });
 }
 
@@ -527,8 +648,40 @@ Spelled SpellNumber(char* buf, const ExactAmount& number, Gender gender, Grammat
     return InEncoding(encoding, [&](auto e) {
         constexpr Encoding E = decltype(e)::value;
         const Vocabulary<E>& words = *g_formWords<E>[static_cast<int>(grammaticalCase)][lower];
-        return Finished<E>(buf, PutCardinal(buf, words, gender, number), letters);
+        return Finished<E>(buf, PutCardinal(buf, words, g_formWords<E>[0][lower]->zero, gender, number), letters);
     });
+}
+
+void ApplyLetters(char* text, std::size_t length, Letters letters, Encoding encoding) noexcept {
+    InEncoding(encoding, [&](auto e) {
+        LettersOf<decltype(e)::value>(text, length, letters);
+        return 0;
+    });
+}
+
+std::size_t AmountFigure(char* buf, const ExactAmount& amount, Encoding encoding) noexcept {
+    char* out = buf;
+    *out++ = '(';
+    if (amount.negative && (amount.groupCount > 0 || amount.cents > 0)) *out++ = '-';
+    out = PutGroupedDigits(out, amount);
+    *out++ = ',';
+    *out++ = static_cast<char>('0' + amount.cents / 10);
+    *out++ = static_cast<char>('0' + amount.cents % 10);
+    *out++ = ' ';
+    out = PutSign(out, "\xE2\x82\xAC", 0x80, encoding);  // €, U+20AC
+    *out++ = ')';
+    *out = '\0';
+    return static_cast<std::size_t>(out - buf);
+}
+
+std::size_t NumberFigure(char* buf, const ExactAmount& number) noexcept {
+    char* out = buf;
+    *out++ = '(';
+    if (number.negative && number.groupCount > 0) *out++ = '-';
+    out = PutGroupedDigits(out, number);
+    *out++ = ')';
+    *out = '\0';
+    return static_cast<std::size_t>(out - buf);
 }
 
 AmountError ParseDecimalNumber(const char* text, std::size_t length, DecimalNumber* out) noexcept {
@@ -657,14 +810,46 @@ void DecimalOfInteger(std::int64_t value, DecimalNumber* out) noexcept {
 
 Spelled SpellDecimal(char* buf, const DecimalNumber& number, Gender gender, GrammaticalCase grammaticalCase, Letters letters,
                      Encoding encoding, bool percent) noexcept {
+    return SpellDecimal(buf, number, gender, grammaticalCase, letters, encoding, percent ? DecimalUnit::Percent : DecimalUnit::None,
+                        false);
+}
+
+Spelled SpellDecimal(char* buf, const DecimalNumber& number, Gender gender, GrammaticalCase grammaticalCase, Letters letters,
+                     Encoding encoding, DecimalUnit unit, bool half) noexcept {
     const int lower = letters == Letters::Upper ? 0 : 1;
     return InEncoding(encoding, [&](auto e) {
         constexpr Encoding E = decltype(e)::value;
         const Vocabulary<E>& words = *g_formWords<E>[static_cast<int>(grammaticalCase)][lower];
-        const std::size_t length =
-            PutDecimal(buf, words, g_formWords<E>[0][lower]->zero, g_decimalWords<E>[lower], gender, number, percent);
+        const std::size_t length = PutDecimal(buf, words, g_formWords<E>[0][lower]->zero, g_decimalWords<E>[lower], gender,
+                                              grammaticalCase, number, unit, half);
         return Finished<E>(buf, length, letters);
     });
+}
+
+std::size_t DecimalFigure(char* buf, const DecimalNumber& number, DecimalUnit unit, Encoding encoding) noexcept {
+    char* out = buf;
+    *out++ = '(';
+    if (number.negative) *out++ = '-';
+    out = PutGroupedDigits(out, number.whole);
+    if (number.fraction) {
+        *out++ = ',';
+        for (int i = 0; i < number.fractionZeros; ++i) *out++ = '0';
+        if (number.rest.groupCount > 0) {
+            // The digits after the zeros, without the dots of a whole number.
+            out = std::to_chars(out, out + 4, number.rest.groups[number.rest.groupCount - 1]).ptr;
+            for (int i = number.rest.groupCount - 2; i >= 0; --i) {
+                const int g = number.rest.groups[i];
+                *out++ = static_cast<char>('0' + g / 100);
+                *out++ = static_cast<char>('0' + g / 10 % 10);
+                *out++ = static_cast<char>('0' + g % 10);
+            }
+        }
+    }
+    if (unit == DecimalUnit::Percent) *out++ = '%';
+    if (unit == DecimalUnit::PerMille) out = PutSign(out, "\xE2\x80\xB0", 0x89, encoding);  // ‰, U+2030
+    *out++ = ')';
+    *out = '\0';
+    return static_cast<std::size_t>(out - buf);
 }
 
 Spelled SpellOrdinal(char* buf, int number, Gender gender, GrammaticalCase grammaticalCase, Letters letters,

@@ -79,7 +79,14 @@ AmountError ExactOfDouble(double amount, ExactAmount* out) noexcept;
 // Whole euros, every int64 value included.
 void ExactOfInteger(std::int64_t euros, ExactAmount* out) noexcept;
 
-enum class Letters { Upper, Lower, Sentence };
+// Title: every word with its first letter a capital, but "και", "κόμμα",
+// "τοις" and "του".
+enum class Letters { Upper, Lower, Sentence, Title };
+
+// How verbaSum() writes the cents: in words; as figures ("ΚΑΙ 50 ΛΕΠΤΑ", none
+// when there are none); or as hundredths, always ("ΚΑΙ 05/100"). With either
+// of the last two the euros are always written, "ΜΗΔΕΝ ΕΥΡΩ" below one.
+enum class CentsForm { Words, Figure, Fraction };
 
 struct Spelled {
     const char* text;  // inside the caller's buffer, NUL-terminated
@@ -89,7 +96,20 @@ struct Spelled {
 // The words of an amount in a form, separated by single spaces, written into
 // `buf` (kSpellBufferSize bytes). The nominative or the genitive.
 Spelled SpellAmount(char* buf, const ExactAmount& amount, GrammaticalCase grammaticalCase, Letters letters,
-                    bool showZero, bool showCurrency, Encoding encoding) noexcept;
+                    bool showZero, bool showCurrency, Encoding encoding, CentsForm cents = CentsForm::Words) noexcept;
+
+// Sentence or title case (as Letters gives them) on a text written in lower
+// case, in place; any other letters leave it as it is.
+void ApplyLetters(char* text, std::size_t length, Letters letters, Encoding encoding) noexcept;
+
+// The figures documents put after the words, in brackets, Greek style: a dot
+// between thousands, a comma before decimals. Each written into `buf`
+// (kFigureBufferSize bytes), NUL-terminated; the length returned.
+inline constexpr std::size_t kFigureBufferSize = 160;
+// An amount with two decimals and the euro sign: "(1.500,50 €)", "(-5,25 €)".
+std::size_t AmountFigure(char* buf, const ExactAmount& amount, Encoding encoding) noexcept;
+// A whole number: "(29)", "(1.234)", "(-5)"; its cents left out.
+std::size_t NumberFigure(char* buf, const ExactAmount& number) noexcept;
 
 // A whole number as ParseDecimal() reads it, but digits only: optional
 // surrounding whitespace, an optional sign and digits, nothing else
@@ -161,5 +181,19 @@ inline constexpr std::size_t kDecimalBufferSize = BufferFor(kMaxDecimalWords);
 // `buf` (kDecimalBufferSize bytes).
 Spelled SpellDecimal(char* buf, const DecimalNumber& number, Gender gender, GrammaticalCase grammaticalCase,
                      Letters letters, Encoding encoding, bool percent) noexcept;
+
+// What follows a decimal number: nothing, "τοις εκατό" or "τοις χιλίοις".
+enum class DecimalUnit { None, Percent, PerMille };
+
+// SpellDecimal() with its options: `unit` after the number; with `half`, a
+// number whose fraction is exactly one half ("2.5", "0.50") is its whole part
+// and "και" and the half word in its gender and case ("δύο και μισό", "τριών
+// και μισής"), the half word alone below one ("μισό τοις εκατό").
+Spelled SpellDecimal(char* buf, const DecimalNumber& number, Gender gender, GrammaticalCase grammaticalCase,
+                     Letters letters, Encoding encoding, DecimalUnit unit, bool half) noexcept;
+
+// A decimal number as written, with its sign after it for a rate: "(123,45)",
+// "(1,20)", "(24%)", "(0,5‰)".
+std::size_t DecimalFigure(char* buf, const DecimalNumber& number, DecimalUnit unit, Encoding encoding) noexcept;
 
 }  // namespace verbasum

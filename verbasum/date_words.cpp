@@ -38,6 +38,7 @@ Spelled PutDate(char* buf, int year, int month, int day, const DateForm& form) n
     // The words of the day and the year are spelled in lower or upper case; in
     // sentence case the day's first letter, the text's, is a capital.
     const Letters wordLetters = form.letters == Letters::Upper ? Letters::Upper : Letters::Lower;
+    const Letters dayLetters = form.letters == Letters::Sentence ? Letters::Sentence : wordLetters;
     const DateWords<E>& words = g_dateWords<E>[form.letters == Letters::Upper ? 0 : 1];
     char part[kSpellBufferSize];
     DateText out(buf);
@@ -48,11 +49,11 @@ Spelled PutDate(char* buf, int year, int month, int day, const DateForm& form) n
         out.Put(SpellOrdinalDigits(part, day, kFeminine, form.grammaticalCase, wordLetters, E));
     } else {
         if (ordinal) {
-            out.Put(SpellOrdinal(part, day, kFeminine, form.grammaticalCase, form.letters, E));
+            out.Put(SpellOrdinal(part, day, kFeminine, form.grammaticalCase, dayLetters, E));
         } else {
             ExactAmount number;
             ExactOfInteger(day, &number);
-            out.Put(SpellNumber(part, number, kFeminine, form.grammaticalCase, form.letters, E));
+            out.Put(SpellNumber(part, number, kFeminine, form.grammaticalCase, dayLetters, E));
         }
         if (form.figures) {
             out.Put(" (", 2);
@@ -84,13 +85,62 @@ Spelled PutDate(char* buf, int year, int month, int day, const DateForm& form) n
         out.Put(words.day);
         out.Put(words.weekdays[civil::WeekdayOf(civil::DaysFromCivil(year, month, day))]);
     }
-    return out.Finish();
+    const Spelled text = out.Finish();
+    if (form.letters == Letters::Title) ApplyLetters(buf, text.length, Letters::Title, E);
+    return text;
+}
+
+// The digits of a part of a duration, a dot between thousands: "(1.000)".
+void PutFigure(DateText& out, std::int64_t value) noexcept {
+    ExactAmount number;
+    ExactOfInteger(value, &number);
+    char figure[kFigureBufferSize];
+    out.Put(" ", 1);
+    out.Put(figure, NumberFigure(figure, number));
+}
+
+template <Encoding E>
+Spelled PutDuration(char* buf, const std::int64_t parts[3], const DurationForm& form) noexcept {
+    const bool upper = form.letters == Letters::Upper;
+    const DurationWords<E>& words = g_durationWords<E>[upper ? 0 : 1];
+    const int grammaticalCase = static_cast<int>(form.grammaticalCase);
+    int shown[3];
+    int count = 0;
+    for (int p = 0; p < 3; ++p) {
+        if (parts[p] != 0) shown[count++] = p;
+    }
+    if (count == 0) shown[count++] = 2;  // none at all: "μηδέν ημέρες"
+    char part[kSpellBufferSize];
+    DateText out(buf);
+    for (int i = 0; i < count; ++i) {
+        const int p = shown[i];
+        if (i > 0) {
+            if (i + 1 == count) {
+                out.Put(words.conjunction);
+            } else {
+                out.Put(", ", 2);
+            }
+        }
+        ExactAmount number;
+        ExactOfInteger(parts[p], &number);
+        out.Put(SpellNumber(part, number, kDurationGenders[p], form.grammaticalCase, upper ? Letters::Upper : Letters::Lower, E));
+        if (form.figures) PutFigure(out, parts[p]);
+        out.Put(words.nouns[p][parts[p] == 1 ? 0 : 1][grammaticalCase]);
+    }
+    const Spelled text = out.Finish();
+    ApplyLetters(buf, text.length, form.letters, E);
+    return text;
 }
 
 }  // namespace
 
 bool IsWrittenDate(int year, int month, int day) noexcept {
     return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= civil::DaysInMonth(year, month);
+}
+
+Spelled SpellDuration(char* buf, const std::int64_t parts[3], const DurationForm& form) noexcept {
+    return form.encoding == Encoding::Utf8 ? PutDuration<Encoding::Utf8>(buf, parts, form)
+                                           : PutDuration<Encoding::Cp1253>(buf, parts, form);
 }
 
 Spelled SpellDate(char* buf, int year, int month, int day, const DateForm& form) noexcept {

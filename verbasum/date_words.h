@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "amount_words.h"
 
@@ -38,5 +39,26 @@ bool IsWrittenDate(int year, int month, int day) noexcept;
 // The text of such a date in a form, into `buf` (kDateBufferSize bytes),
 // NUL-terminated.
 Spelled SpellDate(char* buf, int year, int month, int day, const DateForm& form) noexcept;
+
+// A span of years, months and days as certificates and deadlines write it:
+// "πέντε (5) έτη, τρεις (3) μήνες και δώδεκα (12) ημέρες", "εντός δέκα (10)
+// ημερών". Each part that is not zero, a cardinal agreeing with its noun
+// (έτος neuter, μήνας masculine, ημέρα feminine) in the case, its figure after
+// it with `figures`, joined by ", " and a last " και "; all zero is "μηδέν
+// ημέρες".
+struct DurationForm {
+    GrammaticalCase grammaticalCase = GrammaticalCase::Nominative;
+    bool figures = true;
+    Letters letters = Letters::Lower;
+    Encoding encoding = Encoding::Utf8;
+};
+
+// Room that SpellDuration() needs: three numbers of any size, their figures
+// and nouns.
+inline constexpr std::size_t kDurationBufferSize = 3 * (kSpellBufferSize + kFigureBufferSize) + 256;
+
+// The duration of years, months and days (`parts`, none negative), into `buf`
+// (kDurationBufferSize bytes).
+Spelled SpellDuration(char* buf, const std::int64_t parts[3], const DurationForm& form) noexcept;
 
 }  // namespace verbasum

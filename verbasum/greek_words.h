@@ -315,15 +315,30 @@ inline constexpr const Vocabulary<E>* g_formWords[kCases][2] = {
 
 // verbaDecimal()'s and verbaPercent()'s own words, by [lower case]: the decimal
 // point and the words of a percentage. Twin: the polyfill's VerbaSum::DECIMAL.
+// With `half`, a fraction of one half is the half word in the number's gender
+// and case ("δύο και μισό", "τριών και μισής"), and "τοις χιλίοις" writes a
+// rate per mille.
+inline constexpr const char* kHalves[kGenders][kCases] = {
+    {"μισός", "μισού", "μισό"}, {"μισή", "μισής", "μισή"}, {"μισό", "μισού", "μισό"}};
+
 template <Encoding E>
 struct DecimalWords {
     Word<E> point;
     Word<E> percent;
+    Word<E> perMille;
+    Word<E> half[kGenders][kCases];
 };
 
 template <Encoding E>
 constexpr DecimalWords<E> MakeDecimalWords(bool upper) {
-    return {MakeWord<E>("", "κόμμα", upper, Spacing::Joined), MakeWord<E>("", "τοις εκατό", upper, Spacing::Joined)};
+    DecimalWords<E> v{};
+    v.point = MakeWord<E>("", "κόμμα", upper, Spacing::Joined);
+    v.percent = MakeWord<E>("", "τοις εκατό", upper, Spacing::Joined);
+    v.perMille = MakeWord<E>("", "τοις χιλίοις", upper, Spacing::Joined);
+    for (int g = 0; g < kGenders; ++g) {
+        for (int c = 0; c < kCases; ++c) v.half[g][c] = MakeWord<E>("", kHalves[g][c], upper, Spacing::Joined);
+    }
+    return v;
 }
 
 template <Encoding E>
@@ -466,6 +481,58 @@ constexpr DateWords<E> MakeDateWords(bool upper) {
 // By [lower case].
 template <Encoding E>
 inline constexpr DateWords<E> g_dateWords[2] = {MakeDateWords<E>(true), MakeDateWords<E>(false)};
+
+// Title case capitalizes every word but these (verbaSum()'s "Είκοσι Δύο Ευρώ και
+// Πενήντα Λεπτά"). Twin: the polyfill's VerbaSum::TITLE_LOWER.
+inline constexpr const char* kTitleLowerWords[4] = {"και", "κόμμα", "τοις", "του"};
+
+template <Encoding E>
+struct TitleLowerWords {
+    Word<E> words[4];
+};
+
+template <Encoding E>
+constexpr TitleLowerWords<E> MakeTitleLowerWords() {
+    TitleLowerWords<E> v{};
+    for (int i = 0; i < 4; ++i) Append(v.words[i], kTitleLowerWords[i], false);
+    return v;
+}
+
+template <Encoding E>
+inline constexpr TitleLowerWords<E> g_titleLowerWords = MakeTitleLowerWords<E>();
+
+// The nouns of a duration (verbaDuration()): years, months and days, by
+// [singular, plural][case], with the gender their numbers agree in. Twin: the
+// polyfill's VerbaSum::DURATION.
+inline constexpr const char* kDurationNouns[3][2][kCases] = {
+    {{"έτος", "έτους", "έτος"}, {"έτη", "ετών", "έτη"}},
+    {{"μήνας", "μηνός", "μήνα"}, {"μήνες", "μηνών", "μήνες"}},
+    {{"ημέρα", "ημέρας", "ημέρα"}, {"ημέρες", "ημερών", "ημέρες"}},
+};
+inline constexpr Gender kDurationGenders[3] = {kNeuter, kMasculine, kFeminine};
+
+template <Encoding E>
+struct DurationWords {
+    Word<E> nouns[3][2][kCases];
+    Word<E> conjunction;  // " και "
+};
+
+template <Encoding E>
+constexpr DurationWords<E> MakeDurationWords(bool upper) {
+    DurationWords<E> v{};
+    for (int p = 0; p < 3; ++p) {
+        for (int n = 0; n < 2; ++n) {
+            for (int c = 0; c < kCases; ++c) v.nouns[p][n][c] = MakeWord<E>("", kDurationNouns[p][n][c], upper, Spacing::Joined);
+        }
+    }
+    v.conjunction = MakeWord<E>("", "και", upper, Spacing::Joined);
+    Append(v.conjunction, " ", false);
+    return v;
+}
+
+// By [lower case].
+template <Encoding E>
+inline constexpr DurationWords<E> g_durationWords[2] = {MakeDurationWords<E>(true), MakeDurationWords<E>(false)};
 
 // The text given instead of words for an amount the legacy functions cannot spell.
 inline constexpr char kBadNumberUtf8[] = "ΜΗ ΑΠΟΔΕΚΤΟΣ ΑΡΙΘΜΟΣ";

@@ -145,9 +145,28 @@ constexpr Option<GrammaticalCase, 3> kCases{{{"nominative", GrammaticalCase::Nom
 constexpr Option<GrammaticalCase, 2> kAmountCases{{{"nominative", GrammaticalCase::Nominative, false},
                                                    {"genitive", GrammaticalCase::Genitive, false}},
                                                   "must be \"nominative\" or \"genitive\""};
-constexpr Option<Letters, 3> kLetters{
-    {{"upper", Letters::Upper, false}, {"lower", Letters::Lower, false}, {"sentence", Letters::Sentence, false}},
-    "must be \"upper\", \"lower\" or \"sentence\""};
+constexpr Option<Letters, 4> kLetters{{{"upper", Letters::Upper, false},
+                                        {"lower", Letters::Lower, false},
+                                        {"sentence", Letters::Sentence, false},
+                                        {"title", Letters::Title, false}},
+                                       "must be \"upper\", \"lower\", \"sentence\" or \"title\""};
+constexpr Option<verbasum::CentsForm, 3> kCentsForms{{{"words", verbasum::CentsForm::Words, false},
+                                                      {"figure", verbasum::CentsForm::Figure, false},
+                                                      {"fraction", verbasum::CentsForm::Fraction, false}},
+                                                     "must be \"words\", \"figure\" or \"fraction\""};
+
+// The words, then, with a figure, a space and the figure in brackets.
+void ReturnWords(zval* return_value, const verbasum::Spelled& words, const char* figure = nullptr, std::size_t figureLength = 0) {
+    if (figure == nullptr) {
+        RETURN_STRINGL(words.text, words.length);
+    }
+    zend_string* text = zend_string_alloc(words.length + 1 + figureLength, 0);
+    std::memcpy(ZSTR_VAL(text), words.text, words.length);
+    ZSTR_VAL(text)[words.length] = ' ';
+    std::memcpy(ZSTR_VAL(text) + words.length + 1, figure, figureLength);
+    ZSTR_VAL(text)[ZSTR_LEN(text)] = '\0';
+    RETURN_NEW_STR(text);
+}
 constexpr Option<Encoding, 3> kEncodings{
     {{"UTF-8", Encoding::Utf8, true}, {"Windows-1253", Encoding::Cp1253, true}, {"CP1253", Encoding::Cp1253, true}},
     "must be \"UTF-8\" or \"Windows-1253\""};
@@ -200,7 +219,8 @@ VERBASUM_INLINE bool NumberTaken(verbasum::AmountError error, const char* notADe
 // the number a string (numberText) or an int; a null option is its default;
 // `digits`: verbaOrdinal()'s number in digits with its ending.
 void ReturnNumberWords(zval* return_value, bool ordinal, zend_string* numberText, zend_long numberValue, zend_string* genderName,
-                       zend_string* caseName, zend_string* lettersName, zend_string* encodingName, bool digits = false) {
+                       zend_string* caseName, zend_string* lettersName, zend_string* encodingName, bool digits = false,
+                       bool figure = false) {
     // PHP takes the number as an int|string parameter: a float with a fraction
     // is its int, with PHP's deprecation, as for any such parameter.
     verbasum::ExactAmount number;
@@ -241,7 +261,25 @@ void ReturnNumberWords(zval* return_value, bool ordinal, zend_string* numberText
         !ordinal ? verbasum::SpellNumber(text, number, gender, grammaticalCase, letters, encoding)
         : digits ? verbasum::SpellOrdinalDigits(text, ordinalValue, gender, grammaticalCase, letters, encoding)
                  : verbasum::SpellOrdinal(text, ordinalValue, gender, grammaticalCase, letters, encoding);
-    RETURN_STRINGL(words.text, words.length);
+    if (!figure || digits) {  // a number already in digits gets no figure
+        RETURN_STRINGL(words.text, words.length);
+    }
+    // The figure: an ordinal's digits with its ending ("(25η)"), a cardinal's
+    // with a dot between thousands ("(1.234)").
+    char figureText[verbasum::kFigureBufferSize];
+    std::size_t figureLength = 0;
+    if (ordinal) {
+        char ending[verbasum::kSpellBufferSize];
+        const verbasum::Spelled digitsText =
+            verbasum::SpellOrdinalDigits(ending, ordinalValue, gender, grammaticalCase, letters, encoding);
+        figureText[0] = '(';
+        std::memcpy(figureText + 1, digitsText.text, digitsText.length);
+        figureText[digitsText.length + 1] = ')';
+        figureLength = digitsText.length + 2;
+    } else {
+        figureLength = verbasum::NumberFigure(figureText, number);
+    }
+    ReturnWords(return_value, words, figureText, figureLength);
 }
 
 // verbaNumber() and verbaOrdinal(): the number, then its options.
@@ -253,7 +291,8 @@ void ReturnNumber(bool ordinal, INTERNAL_FUNCTION_PARAMETERS) {
     zend_string* letters = nullptr;
     zend_string* encoding = nullptr;
     bool digits = false;
-    ZEND_PARSE_PARAMETERS_START(1, ordinal ? 6 : 5)
+    bool figure = false;
+    ZEND_PARSE_PARAMETERS_START(1, ordinal ? 7 : 6)
         Z_PARAM_STR_OR_LONG(numberText, numberValue)
         Z_PARAM_OPTIONAL
         Z_PARAM_STR(gender)
@@ -263,8 +302,9 @@ void ReturnNumber(bool ordinal, INTERNAL_FUNCTION_PARAMETERS) {
         if (ordinal) {
             Z_PARAM_BOOL(digits)
         }
+        Z_PARAM_BOOL(figure)
     ZEND_PARSE_PARAMETERS_END();
-    ReturnNumberWords(return_value, ordinal, numberText, numberValue, gender, grammaticalCase, letters, encoding, digits);
+    ReturnNumberWords(return_value, ordinal, numberText, numberValue, gender, grammaticalCase, letters, encoding, digits, figure);
 }
 
 // verbaDecimal()'s and verbaPercent()'s work once their arguments are taken
@@ -272,7 +312,8 @@ void ReturnNumber(bool ordinal, INTERNAL_FUNCTION_PARAMETERS) {
 // option is its default. verbaPercent() has no gender: its options come one
 // place earlier.
 void ReturnDecimalWords(zval* return_value, const zval* number, bool percent, zend_string* genderName, zend_string* caseName,
-                        zend_string* lettersName, zend_string* encodingName) {
+                        zend_string* lettersName, zend_string* encodingName, bool figure = false, bool half = false,
+                        bool perMille = false) {
     verbasum::DecimalNumber decimal;
     verbasum::AmountError error = verbasum::AmountError::None;
     switch (Z_TYPE_P(number)) {
@@ -301,8 +342,13 @@ void ReturnDecimalWords(zval* return_value, const zval* number, bool percent, ze
         RETURN_THROWS();
     }
     char text[verbasum::kDecimalBufferSize];
-    const verbasum::Spelled words = verbasum::SpellDecimal(text, decimal, gender, grammaticalCase, letters, encoding, percent);
-    RETURN_STRINGL(words.text, words.length);
+    const auto unit = !percent ? verbasum::DecimalUnit::None : perMille ? verbasum::DecimalUnit::PerMille : verbasum::DecimalUnit::Percent;
+    const verbasum::Spelled words = verbasum::SpellDecimal(text, decimal, gender, grammaticalCase, letters, encoding, unit, half);
+    if (!figure) {
+        RETURN_STRINGL(words.text, words.length);
+    }
+    char figureText[verbasum::kFigureBufferSize];
+    ReturnWords(return_value, words, figureText, verbasum::DecimalFigure(figureText, decimal, unit, encoding));
 }
 
 // verbaDecimal() and verbaPercent(): the number, then their options.
@@ -311,7 +357,10 @@ void ReturnDecimal(bool percent, INTERNAL_FUNCTION_PARAMETERS) {
     zval* numberArg;
     zend_string* options[4] = {nullptr, nullptr, nullptr, nullptr};  // verbaPercent() has no gender
     zend_string** const option = percent ? options + 1 : options;
-    ZEND_PARSE_PARAMETERS_START(1, percent ? 4 : 5)
+    bool figure = false;
+    bool half = false;
+    bool perMille = false;
+    ZEND_PARSE_PARAMETERS_START(1, 7)
         Z_PARAM_ZVAL(numberArg)
         if (UNEXPECTED(!TakeAmount(numberArg, 1, &number, false, "number"))) {
             _error_code = ZPP_ERROR_FAILURE;
@@ -324,14 +373,19 @@ void ReturnDecimal(bool percent, INTERNAL_FUNCTION_PARAMETERS) {
         if (!percent) {
             Z_PARAM_STR(option[3])
         }
+        Z_PARAM_BOOL(figure)
+        Z_PARAM_BOOL(half)
+        if (percent) {
+            Z_PARAM_BOOL(perMille)
+        }
     ZEND_PARSE_PARAMETERS_END();
-    ReturnDecimalWords(return_value, &number, percent, options[0], options[1], options[2], options[3]);
+    ReturnDecimalWords(return_value, &number, percent, options[0], options[1], options[2], options[3], figure, half, perMille);
 }
 
 // verbaSum()'s work once its arguments are taken (the amount an int, a float
 // or a string, as TakeAmount() leaves it); a null option is its default.
 void ReturnSpelled(zval* return_value, zval* amount, zend_string* caseName, zend_string* lettersName, bool showZero,
-                   bool showCurrency, zend_string* encodingName) {
+                   bool showCurrency, zend_string* encodingName, bool figure = false, zend_string* centsName = nullptr) {
     verbasum::ExactAmount exact;
     verbasum::AmountError error = verbasum::AmountError::None;
     switch (Z_TYPE_P(amount)) {
@@ -350,14 +404,19 @@ void ReturnSpelled(zval* return_value, zval* amount, zend_string* caseName, zend
     auto grammaticalCase = verbasum::GrammaticalCase::Nominative;
     auto letters = verbasum::Letters::Upper;
     auto encoding = Encoding::Utf8;
+    auto cents = verbasum::CentsForm::Words;
     if (!TakeOption(caseName, 2, kAmountCases, &grammaticalCase) || !TakeOption(lettersName, 3, kLetters, &letters) ||
-        !TakeOption(encodingName, 6, kEncodings, &encoding)) {
+        !TakeOption(encodingName, 6, kEncodings, &encoding) || !TakeOption(centsName, 8, kCentsForms, &cents)) {
         RETURN_THROWS();
     }
 
     char text[verbasum::kSpellBufferSize];
-    const verbasum::Spelled words = verbasum::SpellAmount(text, exact, grammaticalCase, letters, showZero, showCurrency, encoding);
-    RETURN_STRINGL(words.text, words.length);
+    const verbasum::Spelled words = verbasum::SpellAmount(text, exact, grammaticalCase, letters, showZero, showCurrency, encoding, cents);
+    if (!figure) {
+        RETURN_STRINGL(words.text, words.length);
+    }
+    char figureText[verbasum::kFigureBufferSize];
+    ReturnWords(return_value, words, figureText, verbasum::AmountFigure(figureText, exact, encoding));
 }
 
 using verbasum::DayForm;
@@ -603,8 +662,10 @@ PHP_FUNCTION(verbaSum) {
     zend_string* encoding = nullptr;
     bool showZero = true;
     bool showCurrency = true;
+    bool figure = false;
+    zend_string* cents = nullptr;
     zval* amountArg;
-    ZEND_PARSE_PARAMETERS_START(1, 6)
+    ZEND_PARSE_PARAMETERS_START(1, 8)
         Z_PARAM_ZVAL(amountArg)
         // The amount's type is checked in its turn, before the parameters after it.
         if (UNEXPECTED(!TakeAmount(amountArg, 1, &amount, false))) {
@@ -617,8 +678,10 @@ PHP_FUNCTION(verbaSum) {
         Z_PARAM_BOOL(showZero)
         Z_PARAM_BOOL(showCurrency)
         Z_PARAM_STR(encoding)
+        Z_PARAM_BOOL(figure)
+        Z_PARAM_STR(cents)
     ZEND_PARSE_PARAMETERS_END();
-    ReturnSpelled(return_value, &amount, grammaticalCase, letters, showZero, showCurrency, encoding);
+    ReturnSpelled(return_value, &amount, grammaticalCase, letters, showZero, showCurrency, encoding, figure, cents);
 }
 
 // verbaNumber(int|string $number, string $gender = 'neuter', string $case = 'nominative',
@@ -678,6 +741,48 @@ PHP_FUNCTION(verbaDate) {
     RETURN_STRINGL(words.text, words.length);
 }
 
+// verbaDuration(array $span, string $case = 'nominative', bool $figures = true, string $letters = 'lower',
+//               string $encoding = 'UTF-8'): string
+PHP_FUNCTION(verbaDuration) {
+    HashTable* span = nullptr;
+    zend_string* caseName = nullptr;
+    zend_string* lettersName = nullptr;
+    zend_string* encodingName = nullptr;
+    verbasum::DurationForm form;
+    ZEND_PARSE_PARAMETERS_START(1, 5)
+        Z_PARAM_ARRAY_HT(span)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_STR(caseName)
+        Z_PARAM_BOOL(form.figures)
+        Z_PARAM_STR(lettersName)
+        Z_PARAM_STR(encodingName)
+    ZEND_PARSE_PARAMETERS_END();
+    // The parts as calGap() and calService() give them; other keys ("days") are
+    // not looked at, a missing one is 0.
+    std::int64_t parts[3] = {0, 0, 0};
+    static constexpr const char* kKeys[3] = {"y", "m", "d"};
+    for (int p = 0; p < 3; ++p) {
+        zval* value = zend_hash_str_find(span, kKeys[p], 1);
+        if (value == nullptr) continue;
+        ZVAL_DEREF(value);
+        if (Z_TYPE_P(value) != IS_LONG) {
+            zend_argument_type_error(1, "key \"%s\" must be of type int, %s given", kKeys[p], ValueName(value));
+            RETURN_THROWS();
+        }
+        if (Z_LVAL_P(value) < 0) {
+            zend_argument_value_error(1, "key \"%s\" must not be negative", kKeys[p]);
+            RETURN_THROWS();
+        }
+        parts[p] = Z_LVAL_P(value);
+    }
+    if (!TakeOption(caseName, 2, kCases, &form.grammaticalCase) || !TakeOption(lettersName, 4, kLetters, &form.letters) ||
+        !TakeOption(encodingName, 5, kEncodings, &form.encoding)) {
+        RETURN_THROWS();
+    }
+    char text[verbasum::kDurationBufferSize];
+    ReturnWords(return_value, verbasum::SpellDuration(text, parts, form));
+}
+
 PHP_FUNCTION(verbaSum_version) {
     // Takes no arguments and, as it always has, ignores any it is given.
     RETURN_STRINGL(PHP_VERBASUM_VERSION, sizeof(PHP_VERBASUM_VERSION) - 1);
@@ -696,6 +801,7 @@ PHP_MINFO_FUNCTION(verbaSum) {
     php_info_print_table_row(2, "verbaDecimal", "Show decimal numbers in Greek words");
     php_info_print_table_row(2, "verbaPercent", "Show percentages in Greek words");
     php_info_print_table_row(2, "verbaDate", "Show dates in Greek words");
+    php_info_print_table_row(2, "verbaDuration", "Show durations in Greek words");
     php_info_print_table_end();
 }
 
@@ -763,6 +869,7 @@ static const zend_function_entry verbaSum_functions[] = {
     ZEND_FRAMELESS_FE(verbaDecimal, arginfo_verbaDecimal, 0, kFrameless_verbaDecimal, nullptr)
     ZEND_FRAMELESS_FE(verbaPercent, arginfo_verbaPercent, 0, kFrameless_verbaPercent, nullptr)
     ZEND_FE(verbaDate, arginfo_verbaDate)
+    ZEND_FE(verbaDuration, arginfo_verbaDuration)
     ZEND_FE_END
 };
 static_assert(sizeof verbaSum_functions == sizeof ext_functions, "a row for each function of the stub");

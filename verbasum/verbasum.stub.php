@@ -69,12 +69,20 @@ function verbaSum_ANSI_el(float $amount, bool $showZero = true, bool $showCurren
  *        as it (1.005 is "1.005"). Rounded half away from zero to the cent.
  * @param string $case "nominative" or "genitive".
  * @param string $letters "upper" (capitals without accents), "lower"
- *        (accented) or "sentence" (lower case, the first letter a capital).
+ *        (accented), "sentence" (lower case, the first letter a capital) or
+ *        "title" (every word's first letter a capital, but "και", "κόμμα",
+ *        "τοις" and "του": "Είκοσι Δύο Ευρώ και Πενήντα Λεπτά").
  * @param bool $showZero Write "μηδέν ευρώ" for a zero amount; without it,
  *        zero gives "".
  * @param bool $showCurrency Write "ευρώ", "λεπτά" and "λεπτό".
  * @param string $encoding "UTF-8" or "Windows-1253" (also "CP1253"), in any
  *        letter case.
+ * @param bool $figure Then a space and the amount in figures in brackets, Greek
+ *        style: "(1.500,50 €)".
+ * @param string $cents "words"; "figure", the cents as digits ("ΚΑΙ 50 ΛΕΠΤΑ",
+ *        none when zero); or "fraction", as hundredths, always ("ΚΑΙ 05/100").
+ *        With either of the last two the euros are always written, "ΜΗΔΕΝ
+ *        ΕΥΡΩ" below one euro, as cheques write them.
  * @return string The words in that encoding.
  * @throws ValueError When the amount is not a decimal number, is NaN or
  *         infinite, or rounds to 10^42 or more in magnitude; when an option is
@@ -82,7 +90,8 @@ function verbaSum_ANSI_el(float $amount, bool $showZero = true, bool $showCurren
  * @throws TypeError When an argument is of the wrong type.
  */
 function verbaSum(int|float|string $amount, string $case = 'nominative', string $letters = 'upper',
-                  bool $showZero = true, bool $showCurrency = true, string $encoding = 'UTF-8'): string {}
+                  bool $showZero = true, bool $showCurrency = true, string $encoding = 'UTF-8', bool $figure = false,
+                  string $cents = 'words'): string {}
 
 /**
  * A whole number in Greek words, in the gender and case it agrees with:
@@ -97,9 +106,11 @@ function verbaSum(int|float|string $amount, string $case = 'nominative', string 
  *        string (" 12 ", "+7", "007"), read exactly; below 10^42 in magnitude.
  * @param string $gender "masculine", "feminine" or "neuter".
  * @param string $case "nominative", "genitive" or "accusative".
- * @param string $letters "upper", "lower" or "sentence", as for verbaSum().
+ * @param string $letters "upper", "lower", "sentence" or "title", as for verbaSum().
  * @param string $encoding "UTF-8" or "Windows-1253" (also "CP1253"), in any
  *        letter case.
+ * @param bool $figure Then a space and the number in figures in brackets, a dot
+ *        between thousands: "είκοσι εννέα (29)", "(1.234)".
  * @return string The words in that encoding, separated by single spaces.
  * @throws ValueError When the number is not a whole number (a fraction, an
  *         exponent, no digits) or is 10^42 or more in magnitude; when an
@@ -107,7 +118,7 @@ function verbaSum(int|float|string $amount, string $case = 'nominative', string 
  * @throws TypeError When an argument is of the wrong type.
  */
 function verbaNumber(int|string $number, string $gender = 'neuter', string $case = 'nominative',
-                     string $letters = 'lower', string $encoding = 'UTF-8'): string {}
+                     string $letters = 'lower', string $encoding = 'UTF-8', bool $figure = false): string {}
 
 /**
  * An ordinal from 1 to 9999 in Greek words, every part an ordinal declined as
@@ -118,19 +129,22 @@ function verbaNumber(int|string $number, string $gender = 'neuter', string $case
  *        for verbaNumber(); from 1 to 9999.
  * @param string $gender "masculine", "feminine" or "neuter".
  * @param string $case "nominative", "genitive" or "accusative".
- * @param string $letters "upper", "lower" or "sentence", as for verbaSum().
+ * @param string $letters "upper", "lower", "sentence" or "title", as for verbaSum().
  * @param string $encoding "UTF-8" or "Windows-1253" (also "CP1253"), in any
  *        letter case.
  * @param bool $digits The number in digits with the ending of its gender and
  *        case, as documents abbreviate it: "3ος", "3ου", "25η", "25ης", "1ο";
  *        the ending in capitals with "upper" ("3ΟΥ").
+ * @param bool $figure Then a space and the number in digits with its ending in
+ *        brackets: "εικοστή πέμπτη (25η)", "του τρίτου (3ου)"; none with $digits.
  * @return string The words in that encoding, separated by single spaces.
  * @throws ValueError When the number is not a whole number from 1 to 9999;
  *         when an option is none of its values.
  * @throws TypeError When an argument is of the wrong type.
  */
 function verbaOrdinal(int|string $number, string $gender = 'masculine', string $case = 'nominative',
-                      string $letters = 'lower', string $encoding = 'UTF-8', bool $digits = false): string {}
+                      string $letters = 'lower', string $encoding = 'UTF-8', bool $digits = false,
+                      bool $figure = false): string {}
 
 /**
  * A decimal number in Greek words, as laws and contracts write it: the whole
@@ -149,9 +163,14 @@ function verbaOrdinal(int|string $number, string $gender = 'masculine', string $
  *        and 42 after it.
  * @param string $gender "masculine", "feminine" or "neuter", of the whole part.
  * @param string $case "nominative", "genitive" or "accusative".
- * @param string $letters "upper", "lower" or "sentence", as for verbaSum().
+ * @param string $letters "upper", "lower", "sentence" or "title", as for verbaSum().
  * @param string $encoding "UTF-8" or "Windows-1253" (also "CP1253"), in any
  *        letter case.
+ * @param bool $figure Then a space and the number as written in brackets, Greek
+ *        style: "(123,45)", "(11.175,96)", "(1,20)".
+ * @param bool $half A fraction of exactly one half as "και μισό" in the
+ *        number's gender and case ("δύο και μισό", "τριών και μισής"), the half
+ *        alone below one ("μισό").
  * @return string The words in that encoding, separated by single spaces.
  * @throws ValueError When the number is not such a decimal number (an
  *         exponent, a comma, no digits), is NaN or infinite, or has too many
@@ -159,7 +178,8 @@ function verbaOrdinal(int|string $number, string $gender = 'masculine', string $
  * @throws TypeError When an argument is of the wrong type.
  */
 function verbaDecimal(int|float|string $number, string $gender = 'neuter', string $case = 'nominative',
-                      string $letters = 'lower', string $encoding = 'UTF-8'): string {}
+                      string $letters = 'lower', string $encoding = 'UTF-8', bool $figure = false,
+                      bool $half = false): string {}
 
 /**
  * A percentage in Greek words: the number as verbaDecimal() writes it in the
@@ -168,15 +188,20 @@ function verbaDecimal(int|float|string $number, string $gender = 'neuter', strin
  *
  * @param int|float|string $number The number of percent, as for verbaDecimal().
  * @param string $case "nominative", "genitive" or "accusative".
- * @param string $letters "upper", "lower" or "sentence", as for verbaSum().
+ * @param string $letters "upper", "lower", "sentence" or "title", as for verbaSum().
  * @param string $encoding "UTF-8" or "Windows-1253" (also "CP1253"), in any
  *        letter case.
+ * @param bool $figure Then a space and the figure in brackets: "(24%)", "(0,5%)".
+ * @param bool $half As for verbaDecimal(): "δύο και μισό τοις εκατό".
+ * @param bool $perMille "τοις χιλίοις" in place of "τοις εκατό", the figure
+ *        with "‰": "πέντε τοις χιλίοις (5‰)".
  * @return string The words in that encoding, separated by single spaces.
  * @throws ValueError As verbaDecimal().
  * @throws TypeError When an argument is of the wrong type.
  */
 function verbaPercent(int|float|string $number, string $case = 'nominative', string $letters = 'lower',
-                      string $encoding = 'UTF-8'): string {}
+                      string $encoding = 'UTF-8', bool $figure = false, bool $half = false,
+                      bool $perMille = false): string {}
 
 /**
  * A date as Greek documents write it: "εικοστή πέμπτη Δεκεμβρίου του έτους δύο
@@ -208,3 +233,25 @@ function verbaPercent(int|float|string $number, string $case = 'nominative', str
 function verbaDate(int|string|DateTimeInterface $date, string $case = 'nominative', string $day = 'ordinal',
                    string $year = 'words', bool $figures = false, bool $weekday = false, string $letters = 'lower',
                    string $encoding = 'UTF-8'): string {}
+
+/**
+ * A span of years, months and days as certificates, leave and deadlines write
+ * it: "πέντε (5) έτη, τρεις (3) μήνες και δώδεκα (12) ημέρες", "εντός δέκα
+ * (10) ημερών" (genitive). Each part that is not zero, a cardinal agreeing with
+ * its noun (έτος, μήνας, ημέρα) in the case, joined by ", " and a last " και ";
+ * all zero "μηδέν (0) ημέρες".
+ *
+ * @param array $span Ints under the keys "y", "m" and "d", as calGap() and
+ *        calService() return them (other keys are ignored, a missing one is 0).
+ * @param string $case "nominative", "genitive" or "accusative".
+ * @param bool $figures Each number's figure in brackets after its words.
+ * @param string $letters "upper", "lower", "sentence" or "title", as for verbaSum().
+ * @param string $encoding "UTF-8" or "Windows-1253" (also "CP1253"), in any
+ *        letter case.
+ * @return string The words in that encoding.
+ * @throws ValueError When a part is negative; when an option is none of its values.
+ * @throws TypeError When a part is not an int, or an argument is of the wrong type.
+ * @phpstan-param array<mixed> $span
+ */
+function verbaDuration(array $span, string $case = 'nominative', bool $figures = true, string $letters = 'lower',
+                       string $encoding = 'UTF-8'): string {}

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: c262ab5941a2cf931b930bee00421aaf2474925e */
+ * Stub hash: 80a6101e2d3dd509f7adb5f3dd67a0850b5a0d03 */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_verbaSum_version, 0, 0, IS_STRING, 0)
 	ZEND_ARG_VARIADIC_TYPE_INFO(0, ignored, IS_MIXED, 0)
@@ -20,6 +20,8 @@ ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_verbaSum, 0, 1, IS_STRING, 0)
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, showZero, _IS_BOOL, 0, "true")
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, showCurrency, _IS_BOOL, 0, "true")
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, encoding, IS_STRING, 0, "\'UTF-8\'")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, figure, _IS_BOOL, 0, "false")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, cents, IS_STRING, 0, "\'words\'")
 ZEND_END_ARG_INFO()
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_verbaNumber, 0, 1, IS_STRING, 0)
@@ -28,6 +30,7 @@ ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_verbaNumber, 0, 1, IS_STRING, 0)
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, case, IS_STRING, 0, "\'nominative\'")
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, letters, IS_STRING, 0, "\'lower\'")
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, encoding, IS_STRING, 0, "\'UTF-8\'")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, figure, _IS_BOOL, 0, "false")
 ZEND_END_ARG_INFO()
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_verbaOrdinal, 0, 1, IS_STRING, 0)
@@ -37,6 +40,7 @@ ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_verbaOrdinal, 0, 1, IS_STRING, 0
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, letters, IS_STRING, 0, "\'lower\'")
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, encoding, IS_STRING, 0, "\'UTF-8\'")
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, digits, _IS_BOOL, 0, "false")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, figure, _IS_BOOL, 0, "false")
 ZEND_END_ARG_INFO()
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_verbaDecimal, 0, 1, IS_STRING, 0)
@@ -45,6 +49,8 @@ ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_verbaDecimal, 0, 1, IS_STRING, 0
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, case, IS_STRING, 0, "\'nominative\'")
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, letters, IS_STRING, 0, "\'lower\'")
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, encoding, IS_STRING, 0, "\'UTF-8\'")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, figure, _IS_BOOL, 0, "false")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, half, _IS_BOOL, 0, "false")
 ZEND_END_ARG_INFO()
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_verbaPercent, 0, 1, IS_STRING, 0)
@@ -52,6 +58,9 @@ ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_verbaPercent, 0, 1, IS_STRING, 0
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, case, IS_STRING, 0, "\'nominative\'")
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, letters, IS_STRING, 0, "\'lower\'")
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, encoding, IS_STRING, 0, "\'UTF-8\'")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, figure, _IS_BOOL, 0, "false")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, half, _IS_BOOL, 0, "false")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, perMille, _IS_BOOL, 0, "false")
 ZEND_END_ARG_INFO()
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_verbaDate, 0, 1, IS_STRING, 0)
@@ -61,6 +70,14 @@ ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_verbaDate, 0, 1, IS_STRING, 0)
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, year, IS_STRING, 0, "\'words\'")
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, figures, _IS_BOOL, 0, "false")
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, weekday, _IS_BOOL, 0, "false")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, letters, IS_STRING, 0, "\'lower\'")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, encoding, IS_STRING, 0, "\'UTF-8\'")
+ZEND_END_ARG_INFO()
+
+ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_verbaDuration, 0, 1, IS_STRING, 0)
+	ZEND_ARG_TYPE_INFO(0, span, IS_ARRAY, 0)
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, case, IS_STRING, 0, "\'nominative\'")
+	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, figures, _IS_BOOL, 0, "true")
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, letters, IS_STRING, 0, "\'lower\'")
 	ZEND_ARG_TYPE_INFO_WITH_DEFAULT_VALUE(0, encoding, IS_STRING, 0, "\'UTF-8\'")
 ZEND_END_ARG_INFO()
@@ -75,6 +92,7 @@ ZEND_FUNCTION(verbaOrdinal);
 ZEND_FUNCTION(verbaDecimal);
 ZEND_FUNCTION(verbaPercent);
 ZEND_FUNCTION(verbaDate);
+ZEND_FUNCTION(verbaDuration);
 
 
 static const zend_function_entry ext_functions[] = {
@@ -87,5 +105,6 @@ static const zend_function_entry ext_functions[] = {
 	ZEND_FE(verbaDecimal, arginfo_verbaDecimal)
 	ZEND_FE(verbaPercent, arginfo_verbaPercent)
 	ZEND_FE(verbaDate, arginfo_verbaDate)
+	ZEND_FE(verbaDuration, arginfo_verbaDuration)
 	ZEND_FE_END
 };

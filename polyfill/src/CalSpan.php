@@ -258,8 +258,12 @@ final class CalSpan
         return self::daysFromCivil(...$date);
     }
 
-    /** What a TypeError names a value by, as the module's PHP does ("true given" from PHP 8.3). */
-    private static function valueName(mixed $value): string
+    /**
+     * What a TypeError names a value by, as the modules' PHP does ("true given" from PHP 8.3).
+     *
+     * @internal
+     */
+    public static function valueName(mixed $value): string
     {
         return is_bool($value) && PHP_VERSION_ID >= 80300 ? ($value ? 'true' : 'false') : get_debug_type($value);
     }
@@ -633,7 +637,12 @@ final class CalSpan
     {
         [$day, $error, $class] = self::readDay($reader, $value);
         if ($day !== null) return $day;
-        throw new $class("$function(): Argument #$argument (\$$name) $error");
+        throw self::error($class, "$function(): Argument #$argument (\$$name) $error");
+    }
+
+    private static function error(string $class, string $message): \TypeError|\ValueError
+    {
+        return $class === \TypeError::class ? new \TypeError($message) : new \ValueError($message);
     }
 
     /**
@@ -676,22 +685,24 @@ final class CalSpan
                 if ($class === \TypeError::class) {
                     $error = 'must be of type DateTimeInterface|string|int' . ($range ? '' : '|array') . ', ' . self::valueName($value) . ' given';
                 }
-                throw new $class("$at$part $error");
+                throw self::error($class, "$at$part $error");
             }
-            if (count($ends) === 1) $ends[] = $ends[0];
-            if ($ends[1] < $ends[0]) throw new \ValueError("$at must not end before it starts");
-            $ranges[] = $ends;
+            $range = [$ends[0], $ends[1] ?? $ends[0]];
+            if ($range[1] < $range[0]) throw new \ValueError("$at must not end before it starts");
+            $ranges[] = $range;
         }
         usort($ranges, static fn(array $a, array $b): int => $a[0] <=> $b[0]);
         $merged = [];
+        $open = null;  // the range being joined
         foreach ($ranges as [$first, $last]) {
-            $n = count($merged);
-            if ($n > 0 && $first <= $merged[$n - 1][1] + 1) {
-                $merged[$n - 1][1] = max($merged[$n - 1][1], $last);
-            } else {
-                $merged[] = [$first, $last];
+            if ($open !== null && $first <= $open[1] + 1) {
+                $open = [$open[0], max($open[1], $last)];
+                continue;
             }
+            if ($open !== null) $merged[] = $open;
+            $open = [$first, $last];
         }
+        if ($open !== null) $merged[] = $open;
         return $merged;
     }
 
@@ -726,17 +737,6 @@ final class CalSpan
             }
         }
         return $low > 0 && $ranges[$low - 1][1] >= $day;
-    }
-
-    /**
-     * @param array{list<array{int, int}>, list<array{int, int}>, bool} $rules
-     */
-    private static function isWorkday(array $rules, int $day): bool
-    {
-        [$extra, $except, $saturdays] = $rules;
-        if (!self::workingWeekday($day, $saturdays)) return false;
-        if (self::inRanges($except, $day)) return true;
-        return !self::inRanges($extra, $day) && !isset(self::holidaysOf(self::civilFromDays($day)[0])[$day]);
     }
 
     /**

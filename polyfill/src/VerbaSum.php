@@ -16,7 +16,8 @@ namespace GreekPhpModules\Polyfill;
  *     oneCent: string, cents: string, zero: string, conjunction: string, minus: string}
  * @phpstan-type Words array{rests: array<int, array<int, string>>, hundreds: array<int, array<int, array<int, string>>>,
  *     thousand: array<int, string>, thousands: string, zero: string, minus: string, euro: string, oneCent: string,
- *     cents: string, conjunction: string, millions: array<int, array{string, string}>, point: string, percent: string}
+ *     cents: string, conjunction: string, millions: array<int, array{string, string}>, point: string, percent: string,
+ *     perMille: string}
  * @phpstan-type Groups list<array{int, int}>
  */
 final class VerbaSum
@@ -112,7 +113,20 @@ final class VerbaSum
             ['nominative' => 'ό', 'genitive' => 'ού', 'accusative' => 'ό']],
     ];
     // Twin: greek_words.h's DecimalWords: verbaDecimal()'s point and verbaPercent()'s words.
-    private const DECIMAL = ['point' => 'κόμμα', 'percent' => 'τοις εκατό'];
+    private const DECIMAL = ['point' => 'κόμμα', 'percent' => 'τοις εκατό', 'perMille' => 'τοις χιλίοις'];
+    // Twin: greek_words.h's kHalves, by gender (as the tables) and case.
+    private const HALVES = [['nominative' => 'μισός', 'genitive' => 'μισού', 'accusative' => 'μισό'],
+        ['nominative' => 'μισή', 'genitive' => 'μισής', 'accusative' => 'μισή'],
+        ['nominative' => 'μισό', 'genitive' => 'μισού', 'accusative' => 'μισό']];
+    // Twin: greek_words.h's kTitleLowerWords.
+    private const TITLE_LOWER = ['και', 'κόμμα', 'τοις', 'του'];
+    // Twin: greek_words.h's kDurationNouns and kDurationGenders: years, months and
+    // days by [singular, plural][case], and their genders.
+    private const DURATION = [
+        [[['nominative' => 'έτος', 'genitive' => 'έτους', 'accusative' => 'έτος'], ['nominative' => 'έτη', 'genitive' => 'ετών', 'accusative' => 'έτη']], 'neuter'],
+        [[['nominative' => 'μήνας', 'genitive' => 'μηνός', 'accusative' => 'μήνα'], ['nominative' => 'μήνες', 'genitive' => 'μηνών', 'accusative' => 'μήνες']], 'masculine'],
+        [[['nominative' => 'ημέρα', 'genitive' => 'ημέρας', 'accusative' => 'ημέρα'], ['nominative' => 'ημέρες', 'genitive' => 'ημερών', 'accusative' => 'ημέρες']], 'feminine'],
+    ];
     // Twin: amount_words.cpp's kFewPlacesBound: 2^53, 2^49, 2^46, 2^43, 2^39.
     private const FEW_PLACES_BOUND = [9007199254740992.0, 562949953421312.0, 70368744177664.0, 8796093022208.0, 549755813888.0];
     private const GENDERS = ['masculine' => self::MASCULINE, 'feminine' => self::FEMININE, 'neuter' => self::NEUTER];
@@ -145,12 +159,12 @@ final class VerbaSum
      * PHP 8.2: 93 ns a look-up nested, 169 ns by one key; verbaNumber() takes
      * some 800 ns).
      *
-     * @var array<string, array<string, array<string, array<string, array{Words, 0|1|2, bool}>>>>
+     * @var array<string, array<string, array<string, array<string, array{Words, 0|1|2, bool, string}>>>>
      */
     private static array $numberForms = [];
     /** @var array<string, array<string, array<string, array<string, array{array<string, list<string>>, 0|1|2, bool}>>>> */
     private static array $ordinalForms = [];
-    /** @var array<string, array<string, array<string, array<string, array{Words, string, 0|1|2, bool}>>>> */
+    /** @var array<string, array<string, array<string, array<string, array{Words, string, 0|1|2, bool, string}>>>> */
     private static array $decimalForms = [];
 
     public static function verbaSum_UTF8_el(float $amount, bool $showZero, bool $showCurrency): string
@@ -205,12 +219,12 @@ final class VerbaSum
 
     /** verbaSum(): the amount exactly, in the form asked for. */
     public static function verbaSum(int|float|string $amount, string $case, string $letters, bool $showZero,
-        bool $showCurrency, string $encoding): string
+        bool $showCurrency, string $encoding, bool $figure = false, string $cents = 'words'): string
     {
         if (is_int($amount)) {
             $negative = $amount < 0;
             $digits = $negative ? substr((string)$amount, 1) : (string)$amount;
-            $cents = 0;
+            $centsValue = 0;
             $groups = $amount === 0 ? [] : self::groupsOf($digits);
         } else {
             if (is_float($amount)) {
@@ -224,13 +238,13 @@ final class VerbaSum
                 if ($magnitude < 70368744177664.0 && $whole / 100.0 === $magnitude) {
                     $whole = (int)$whole;
                     $negative = $amount < 0;
-                    $cents = $whole % 100;
+                    $centsValue = $whole % 100;
                     $groups = $whole < 100 ? [] : self::groupsOf((string)intdiv($whole, 100));
                 } else {
-                    [$negative, $groups, $cents] = self::exact(self::shortestDecimal($amount));
+                    [$negative, $groups, $centsValue] = self::exact(self::shortestDecimal($amount));
                 }
             } else {
-                [$negative, $groups, $cents] = self::exact($amount);
+                [$negative, $groups, $centsValue] = self::exact($amount);
             }
         }
         $genitive = match ($case) {
@@ -240,19 +254,76 @@ final class VerbaSum
         };
         $upper = self::upper('verbaSum', 3, $letters);
         $cp1253 = self::cp1253('verbaSum', 6, $encoding);
+        $form = match ($cents) {
+            'words', 'figure', 'fraction' => $cents,
+            default => throw new \ValueError('verbaSum(): Argument #8 ($cents) must be "words", "figure" or "fraction"'),
+        };
         $words = self::words($genitive ? 'genitive' : 'nominative', $upper, $cp1253);
-        return self::finished(self::compose($words, $negative, $groups, $cents, $showZero, $showCurrency), $letters, $cp1253);
+        $text = self::finished($form === 'words' ? self::compose($words, $negative, $groups, $centsValue, $showZero, $showCurrency)
+            : self::cheque($words, $negative, $groups, $centsValue, $showCurrency, $form), $letters, $cp1253);
+        if (!$figure) return $text;
+        $sign = $negative && ($groups !== [] || $centsValue > 0) ? '-' : '';
+        return "$text ($sign" . self::groupedDigits($groups) . ',' . sprintf('%02d', $centsValue) . ' ' . ($cp1253 ? "\x80" : '€') . ')';
+    }
+
+    /**
+     * An amount with its cents in figures, as cheques write it: as digits
+     * ("ΚΑΙ 50 ΛΕΠΤΑ", none when none) or as hundredths ("ΚΑΙ 05/100", always),
+     * the euros always, zero below one. Twin: PutChequeAmount() in the verbaSum
+     * extension's amount_words.cpp.
+     *
+     * @param Words $w
+     * @param Groups $groups
+     */
+    private static function cheque(array $w, bool $negative, array $groups, int $cents, bool $showCurrency, string $form): string
+    {
+        $text = $negative && ($groups !== [] || $cents > 0) ? $w['minus'] : '';
+        if ($groups === []) {
+            $text .= $w['zero'] . ($showCurrency ? $w['euro'] : '');
+        } else {
+            for ($i = count($groups) - 1; $i >= 0; $i--) $text .= self::group($w, $groups[$i][0], $groups[$i][1], $showCurrency);
+        }
+        if ($form === 'fraction' || $cents > 0) {
+            $text .= $w['conjunction'] . ' ' . ($form === 'fraction' ? sprintf('%02d/100', $cents) : $cents);
+            if ($form === 'figure' && $showCurrency) $text .= $cents === 1 ? $w['oneCent'] : $w['cents'];
+        }
+        return $text;
+    }
+
+    /**
+     * The digits of a whole number given as groups (as groupsOf() gives them),
+     * a dot between thousands; "0" for none.
+     *
+     * @param Groups $groups
+     */
+    private static function groupedDigits(array $groups): string
+    {
+        if ($groups === []) return '0';
+        $byIndex = [];
+        foreach ($groups as [$value, $index]) $byIndex[$index] = $value;
+        $top = max(array_keys($byIndex));
+        $text = (string)$byIndex[$top];
+        for ($index = $top - 1; $index >= 1; $index--) $text .= '.' . str_pad((string)($byIndex[$index] ?? 0), 3, '0', STR_PAD_LEFT);
+        return $text;
+    }
+
+    /** Digits with a dot between thousands. */
+    private static function dotted(string $digits): string
+    {
+        if (strlen($digits) <= 3) return $digits === '' ? '0' : $digits;
+        return ltrim(strrev(chunk_split(strrev($digits), 3, '.')), '.');
     }
 
     /** verbaNumber(): a whole number in the gender and case it agrees with. */
-    public static function verbaNumber(int|string $number, string $gender, string $case, string $letters, string $encoding): string
+    public static function verbaNumber(int|string $number, string $gender, string $case, string $letters, string $encoding,
+        bool $figure = false): string
     {
-        if (is_int($number) && $number > 0 && $number < 1000) {
+        if (!$figure && is_int($number) && $number > 0 && $number < 1000) {
             // The common number, one group: no groups to gather.
             [$w, $own, $cp1253] = self::$numberForms[$gender][$case][$letters][$encoding]
                 ??= self::numberForm($gender, $case, $letters, $encoding);
             $text = self::group($w, $number, 1, false, $own);
-            return $letters === 'sentence' ? self::finished($text, $letters, $cp1253) : substr($text, 1);
+            return $letters === 'sentence' || $letters === 'title' ? self::finished($text, $letters, $cp1253) : substr($text, 1);
         }
         if (is_int($number) && $number !== PHP_INT_MIN) {
             $negative = $number < 0;
@@ -270,11 +341,13 @@ final class VerbaSum
             throw new \ValueError('verbaNumber(): Argument #1 ($number) must be less than 10^42 in magnitude');
         }
         // The options' words, checked once per set of options.
-        [$w, $own, $cp1253] = self::$numberForms[$gender][$case][$letters][$encoding]
+        [$w, $own, $cp1253, $zero] = self::$numberForms[$gender][$case][$letters][$encoding]
             ??= self::numberForm($gender, $case, $letters, $encoding);
-        if ($groups === []) return self::finished($w['zero'], $letters, $cp1253);  // never with the minus word
-        $text = ($negative ? $w['minus'] : '') . self::groupWords($w, $groups, $own);
-        return $letters === 'sentence' ? self::finished($text, $letters, $cp1253) : substr($text, 1);
+        // Zero is the nominative's "μηδέν" in every case ("του μηδέν"), never with the minus word.
+        $text = self::finished($groups === [] ? $zero : ($negative ? $w['minus'] : '') . self::groupWords($w, $groups, $own),
+            $letters, $cp1253);
+        if (!$figure) return $text;
+        return "$text (" . ($negative && $groups !== [] ? '-' : '') . self::groupedDigits($groups) . ')';
     }
 
     /**
@@ -284,18 +357,21 @@ final class VerbaSum
      * notation), the number checked before the options, as the module does.
      */
     public static function verbaDecimal(int|float|string $number, string $gender, string $case, string $letters,
-        string $encoding): string
+        string $encoding, bool $figure = false, bool $half = false): string
     {
-        return self::decimal('verbaDecimal', $number, $gender, $case, $letters, $encoding, false);
+        return self::decimal('verbaDecimal', $number, $gender, $case, $letters, $encoding, '', $figure, $half);
     }
 
-    public static function verbaPercent(int|float|string $number, string $case, string $letters, string $encoding): string
+    public static function verbaPercent(int|float|string $number, string $case, string $letters, string $encoding,
+        bool $figure = false, bool $half = false, bool $perMille = false): string
     {
-        return self::decimal('verbaPercent', $number, 'neuter', $case, $letters, $encoding, true);
+        return self::decimal('verbaPercent', $number, 'neuter', $case, $letters, $encoding, $perMille ? 'perMille' : 'percent',
+            $figure, $half);
     }
 
+    /** @param ''|'percent'|'perMille' $unit */
     private static function decimal(string $function, int|float|string $number, string $gender, string $case,
-        string $letters, string $encoding, bool $percent): string
+        string $letters, string $encoding, string $unit, bool $figure = false, bool $half = false): string
     {
         if (is_int($number)) {
             [$negative, $whole, $fraction] = [$number < 0, ltrim((string)$number, '-0'), ''];
@@ -318,27 +394,36 @@ final class VerbaSum
         }
         // The options' words, checked once per set of options (the same words
         // for both functions: verbaPercent()'s are verbaDecimal()'s neuter).
-        [$w, $zeroDigit, $own, $cp1253] = self::$decimalForms[$gender][$case][$letters][$encoding]
+        [$w, $zeroDigit, $own, $cp1253, $halfWord] = self::$decimalForms[$gender][$case][$letters][$encoding]
             ??= self::decimalForm($function, $gender, $case, $letters, $encoding);
-        $text = $whole === '' ? $w['zero'] : self::cardinal($w, $whole, $own);
-        $rest = '';
-        if ($fraction !== '') {
-            // Each zero the digits start with is read as a digit, in the nominative.
-            $rest = ltrim($fraction, '0');
-            $text .= $w['point'] . str_repeat($zeroDigit, strlen($fraction) - strlen($rest));
-            if ($rest !== '') $text .= self::cardinal($w, $rest, self::NEUTER);
+        $rest = ltrim($fraction, '0');
+        if ($half && $fraction !== '' && $fraction[0] === '5' && trim(substr($fraction, 1), '0') === '') {
+            // One half: "δύο και μισό", the half alone below one.
+            $text = ($whole === '' ? '' : self::cardinal($w, $whole, $own) . $w['conjunction']) . $halfWord;
+        } else {
+            // Zero is the nominative's, as a whole part and as each zero digit
+            // the fraction starts with ("του μηδέν κόμμα ένα").
+            $text = $whole === '' ? $zeroDigit : self::cardinal($w, $whole, $own);
+            if ($fraction !== '') {
+                $text .= $w['point'] . str_repeat($zeroDigit, strlen($fraction) - strlen($rest));
+                if ($rest !== '') $text .= self::cardinal($w, $rest, self::NEUTER);
+            }
         }
         if ($negative && ($whole !== '' || $rest !== '')) $text = $w['minus'] . $text;
-        if ($percent) $text .= $w['percent'];
-        return $letters === 'sentence' ? self::finished($text, $letters, $cp1253) : substr($text, 1);
+        if ($unit !== '') $text .= $w[$unit];
+        $text = $letters === 'sentence' || $letters === 'title' ? self::finished($text, $letters, $cp1253) : substr($text, 1);
+        if (!$figure) return $text;
+        // Twin: DecimalFigure() in the verbaSum extension's amount_words.cpp.
+        return "$text (" . ($negative && ($whole !== '' || $rest !== '') ? '-' : '') . self::dotted($whole)
+            . ($fraction !== '' ? ",$fraction" : '') . match ($unit) { '' => '', 'percent' => '%', 'perMille' => $cp1253 ? "\x89" : '‰' } . ')';
     }
 
     /**
      * verbaDecimal()'s or verbaPercent()'s words, the zero of a fraction's
-     * digit, the gender and the encoding of a set of options; verbaPercent()
-     * has no gender, its options one place earlier.
+     * digit, the gender, the encoding and the half word of a set of options;
+     * verbaPercent() has no gender, its options one place earlier.
      *
-     * @return array{Words, string, 0|1|2, bool}
+     * @return array{Words, string, 0|1|2, bool, string}
      */
     private static function decimalForm(string $function, string $gender, string $case, string $letters, string $encoding): array
     {
@@ -350,7 +435,10 @@ final class VerbaSum
         } else {
             [$own, $case, $upper, $cp1253] = self::options($function, $gender, $case, $letters, $encoding);
         }
-        return [self::words($case, $upper, $cp1253), self::words('nominative', $upper, $cp1253)['zero'], $own, $cp1253];
+        $half = ' ' . self::HALVES[$own][$case];
+        if ($upper) $half = strtr($half, self::UPPER);
+        return [self::words($case, $upper, $cp1253), self::words('nominative', $upper, $cp1253)['zero'], $own, $cp1253,
+            $cp1253 ? self::toCp1253($half) : $half];
     }
 
     /**
@@ -433,7 +521,7 @@ final class VerbaSum
 
     /** verbaOrdinal(): every part an ordinal, declined in the gender and case asked; or in digits with its ending. */
     public static function verbaOrdinal(int|string $number, string $gender, string $case, string $letters, string $encoding,
-        bool $digits = false): string
+        bool $digits = false, bool $figure = false): string
     {
         if (is_int($number)) {
             $value = $number;
@@ -446,19 +534,59 @@ final class VerbaSum
         if ($value < 1 || $value > 9999) {
             throw new \ValueError('verbaOrdinal(): Argument #1 ($number) must be between 1 and 9999');
         }
-        if ($digits) {
+        $inDigits = function () use ($value, $gender, $case, $letters, $encoding): string {
             // Twin: SpellOrdinalDigits() in the verbaSum extension's amount_words.cpp.
             [$own, $case, $upper, $cp1253] = self::options('verbaOrdinal', $gender, $case, $letters, $encoding);
             $ending = self::ORDINAL_ENDINGS[0][$own][$case];
             if ($upper) $ending = strtr($ending, self::UPPER);
             return $value . ($cp1253 ? self::toCp1253($ending) : $ending);
+        };
+        if ($digits) {
+            $text = $inDigits();
+        } else {
+            [$w, , $cp1253] = self::$ordinalForms[$gender][$case][$letters][$encoding]
+                ??= self::ordinalForm($gender, $case, $letters, $encoding);
+            $rest = $value % 100;
+            $text = $w['thousands'][intdiv($value, 1000)] . $w['hundreds'][intdiv($value % 1000, 100)]
+                . ($rest < 13 ? $w['units'][$rest] : $w['tens'][intdiv($rest, 10)] . $w['units'][$rest < 20 ? $rest - 10 : $rest % 10]);
+            $text = $letters === 'sentence' || $letters === 'title' ? self::finished($text, $letters, $cp1253) : substr($text, 1);
         }
-        [$w, , $cp1253] = self::$ordinalForms[$gender][$case][$letters][$encoding]
-            ??= self::ordinalForm($gender, $case, $letters, $encoding);
-        $rest = $value % 100;
-        $text = $w['thousands'][intdiv($value, 1000)] . $w['hundreds'][intdiv($value % 1000, 100)]
-            . ($rest < 13 ? $w['units'][$rest] : $w['tens'][intdiv($rest, 10)] . $w['units'][$rest < 20 ? $rest - 10 : $rest % 10]);
-        return $letters === 'sentence' ? self::finished($text, $letters, $cp1253) : substr($text, 1);
+        return $figure && !$digits ? "$text (" . $inDigits() . ')' : $text;  // a number already in digits gets no figure
+    }
+
+    /**
+     * verbaDuration(): each part of a span that is not zero, a cardinal of its
+     * noun's gender and the case, its figure after it, joined by ", " and a
+     * last " και ". Twin: SpellDuration() in the verbaSum extension's
+     * date_words.cpp.
+     *
+     * @param array<mixed> $span
+     */
+    public static function verbaDuration(array $span, string $case, bool $figures, string $letters, string $encoding): string
+    {
+        $parts = [];
+        foreach (['y', 'm', 'd'] as $key) {
+            $value = array_key_exists($key, $span) ? $span[$key] : 0;
+            if (!is_int($value)) {
+                throw new \TypeError("verbaDuration(): Argument #1 (\$span) key \"$key\" must be of type int, " . CalSpan::valueName($value) . ' given');
+            }
+            if ($value < 0) throw new \ValueError("verbaDuration(): Argument #1 (\$span) key \"$key\" must not be negative");
+            $parts[] = $value;
+        }
+        $case = self::grammaticalCase('verbaDuration', 2, $case);
+        $upper = self::upper('verbaDuration', 4, $letters);
+        $cp1253 = self::cp1253('verbaDuration', 5, $encoding);
+        $shown = array_keys(array_filter($parts)) ?: [2];  // none at all: "μηδέν ημέρες"
+        $text = '';
+        foreach ($shown as $i => $p) {
+            if ($i > 0) $text .= $i === count($shown) - 1 ? ($upper ? ' ΚΑΙ ' : ' και ') : ', ';
+            [$nouns, $gender] = self::DURATION[$p];
+            $noun = $nouns[$parts[$p] === 1 ? 0 : 1][$case];
+            $text .= self::verbaNumber($parts[$p], $gender, $case, $upper ? 'upper' : 'lower', 'UTF-8', $figures) . ' '
+                . ($upper ? strtr($noun, self::UPPER) : $noun);
+        }
+        $text = self::lettersOf($text, $letters, false);
+        return $cp1253 ? self::toCp1253($text) : $text;
     }
 
     /**
@@ -481,15 +609,15 @@ final class VerbaSum
     }
 
     /**
-     * verbaNumber()'s words, the gender (as the tables take it) and the
-     * encoding of a set of options.
+     * verbaNumber()'s words, the gender (as the tables take it), the
+     * encoding and the word of zero of a set of options.
      *
-     * @return array{Words, 0|1|2, bool}
+     * @return array{Words, 0|1|2, bool, string}
      */
     private static function numberForm(string $gender, string $case, string $letters, string $encoding): array
     {
         [$own, $case, $upper, $cp1253] = self::options('verbaNumber', $gender, $case, $letters, $encoding);
-        return [self::words($case, $upper, $cp1253), $own, $cp1253];
+        return [self::words($case, $upper, $cp1253), $own, $cp1253, self::words('nominative', $upper, $cp1253)['zero']];
     }
 
     /**
@@ -523,8 +651,8 @@ final class VerbaSum
     {
         return match ($letters) {
             'upper' => true,
-            'lower', 'sentence' => false,
-            default => throw new \ValueError("$function(): Argument #$argument (\$letters) must be \"upper\", \"lower\" or \"sentence\""),
+            'lower', 'sentence', 'title' => false,
+            default => throw new \ValueError("$function(): Argument #$argument (\$letters) must be \"upper\", \"lower\", \"sentence\" or \"title\""),
         };
     }
 
@@ -554,13 +682,24 @@ final class VerbaSum
     /** A text as the composers write it (every word with a space before it), in the letters asked for. */
     private static function finished(string $text, string $letters, bool $cp1253): string
     {
-        $text = substr($text, 1);
-        if ($letters === 'sentence' && $text !== '') {
-            $capitals = self::$capitals[(int)$cp1253] ??= self::capitals($cp1253);
-            $width = $cp1253 ? 1 : 2;
-            $text = $capitals[substr($text, 0, $width)] . substr($text, $width);
-        }
-        return $text;
+        return self::lettersOf(substr($text, 1), $letters, $cp1253);
+    }
+
+    /**
+     * Sentence or title case on a lower-case text; other letters leave it as
+     * it is. Twin: ApplyLetters() in the verbaSum extension's amount_words.cpp.
+     */
+    private static function lettersOf(string $text, string $letters, bool $cp1253): string
+    {
+        if ($text === '' || ($letters !== 'sentence' && $letters !== 'title')) return $text;
+        $capitals = self::$capitals[(int)$cp1253] ??= self::capitals($cp1253);
+        $width = $cp1253 ? 1 : 2;
+        $capital = static fn(string $word): string => isset($capitals[substr($word, 0, $width)])
+            ? $capitals[substr($word, 0, $width)] . substr($word, $width) : $word;
+        if ($letters === 'sentence') return $capital($text);
+        $lower = $cp1253 ? array_map([self::class, 'toCp1253'], self::TITLE_LOWER) : self::TITLE_LOWER;
+        return implode(' ', array_map(static fn(string $word): string => in_array($word, $lower, true) ? $word : $capital($word),
+            explode(' ', $text)));
     }
 
     /**
@@ -850,8 +989,9 @@ final class VerbaSum
         if ($dayForm === 'digits') {
             $text = self::verbaOrdinal($d, 'feminine', $case, $words, 'UTF-8', true);
         } else {
-            $text = $ordinal ? self::verbaOrdinal($d, 'feminine', $case, $letters, 'UTF-8')
-                : self::verbaNumber($d, 'feminine', $case, $letters, 'UTF-8');
+            $dayLetters = $letters === 'sentence' ? 'sentence' : $words;
+            $text = $ordinal ? self::verbaOrdinal($d, 'feminine', $case, $dayLetters, 'UTF-8')
+                : self::verbaNumber($d, 'feminine', $case, $dayLetters, 'UTF-8');
             if ($figures) $text .= ' (' . ($ordinal ? self::verbaOrdinal($d, 'feminine', $case, $words, 'UTF-8', true) : $d) . ')';
         }
         $text .= ' ' . $capital(self::MONTHS[$m - 1]);
@@ -865,6 +1005,7 @@ final class VerbaSum
             $days = CalSpan::daysFromCivil($y, $m, $d);
             $text .= $capital(self::DATE['day'] . self::WEEKDAYS[(($days + 3) % 7 + 7) % 7]);
         }
+        if ($letters === 'title') $text = self::lettersOf($text, 'title', false);
         return $cp1253 ? self::toCp1253($text) : $text;
     }
 

@@ -20,7 +20,7 @@ $calls = [
     'PHP_INT_MAX', 'PHP_INT_MIN', '-62135596801', '253402300800', '(new DateTime("2000-01-01"))->setDate(10000, 1, 1)', '(new DateTime("2000-01-01"))->setDate(-1, 6, 1)',
     '(new ReflectionClass("DateTime"))->newInstanceWithoutConstructor()',
     '"2026-12-25", "dative"', '"2026-12-25", day: "Ordinal"', '"2026-12-25", year: "roman"',
-    '"2026-12-25", letters: "title"', '"2026-12-25", encoding: "latin1"', '"2026-01-01", "x", "y"',
+    '"2026-12-25", letters: "Title"', '"2026-12-25", encoding: "latin1"', '"2026-01-01", "x", "y"',
     '[]', '1.5', 'null', 'true', 'new DateTimeZone("UTC")', 'new class { function __toString(): string { return "2026-12-25"; } }',
     '"2026-12-25", []', '', '"2026-12-25", "nominative", "ordinal", "words", false, false, "lower", "UTF-8", 9',
 ];
@@ -99,8 +99,8 @@ verbaDate("2026-12-25", day: "Ordinal")
   ValueError: verbaDate(): Argument #3 ($day) must be "ordinal", "cardinal" or "digits"
 verbaDate("2026-12-25", year: "roman")
   ValueError: verbaDate(): Argument #4 ($year) must be "words", "digits" or "none"
-verbaDate("2026-12-25", letters: "title")
-  ValueError: verbaDate(): Argument #7 ($letters) must be "upper", "lower" or "sentence"
+verbaDate("2026-12-25", letters: "Title")
+  ValueError: verbaDate(): Argument #7 ($letters) must be "upper", "lower", "sentence" or "title"
 verbaDate("2026-12-25", encoding: "latin1")
   ValueError: verbaDate(): Argument #8 ($encoding) must be "UTF-8" or "Windows-1253"
 verbaDate("2026-01-01", "x", "y")

@@ -17,10 +17,10 @@ $calls = [
     ['null'], ['true'], ['[]'], ['new stdClass'], [''],
 ];
 $options = [
-    'verbaDecimal' => ['1, "male"', '1, "neuter", "dative"', '1, letters: "title"', '1, encoding: "latin1"', '1, []',
-                       '1, "neuter", "nominative", "lower", "UTF-8", 6', 'number: 1, colour: "red"'],
-    'verbaPercent' => ['1, "dative"', '1, "genitive", "title"', '1, encoding: "latin1"', '1, gender: "neuter"',
-                       '1, "nominative", "lower", "UTF-8", 5'],
+    'verbaDecimal' => ['1, "male"', '1, "neuter", "dative"', '1, letters: "Title"', '1, encoding: "latin1"', '1, []',
+                       '1, "neuter", "nominative", "lower", "UTF-8", false, false, 8', 'number: 1, colour: "red"'],
+    'verbaPercent' => ['1, "dative"', '1, "genitive", "Title"', '1, encoding: "latin1"', '1, gender: "neuter"',
+                       '1, "nominative", "lower", "UTF-8", false, false, false, 8', '1, half: "x"', '1, perMille: []'],
 ];
 foreach (['verbaDecimal', 'verbaPercent'] as $function) {
     foreach (array_merge($calls, array_map(fn($a) => [$a], $options[$function])) as [$args]) {
@@ -102,14 +102,14 @@ verbaDecimal(1, "male")
   ValueError: verbaDecimal(): Argument #2 ($gender) must be "masculine", "feminine" or "neuter"
 verbaDecimal(1, "neuter", "dative")
   ValueError: verbaDecimal(): Argument #3 ($case) must be "nominative", "genitive" or "accusative"
-verbaDecimal(1, letters: "title")
-  ValueError: verbaDecimal(): Argument #4 ($letters) must be "upper", "lower" or "sentence"
+verbaDecimal(1, letters: "Title")
+  ValueError: verbaDecimal(): Argument #4 ($letters) must be "upper", "lower", "sentence" or "title"
 verbaDecimal(1, encoding: "latin1")
   ValueError: verbaDecimal(): Argument #5 ($encoding) must be "UTF-8" or "Windows-1253"
 verbaDecimal(1, [])
   TypeError: verbaDecimal(): Argument #2 ($gender) must be of type string, array given
-verbaDecimal(1, "neuter", "nominative", "lower", "UTF-8", 6)
-  ArgumentCountError: verbaDecimal() expects at most 5 arguments, 6 given
+verbaDecimal(1, "neuter", "nominative", "lower", "UTF-8", false, false, 8)
+  ArgumentCountError: verbaDecimal() expects at most 7 arguments, 8 given
 verbaDecimal(number: 1, colour: "red")
   Error: Unknown named parameter $colour
 verbaPercent("")
@@ -167,14 +167,18 @@ verbaPercent()
   ArgumentCountError: verbaPercent() expects at least 1 argument, 0 given
 verbaPercent(1, "dative")
   ValueError: verbaPercent(): Argument #2 ($case) must be "nominative", "genitive" or "accusative"
-verbaPercent(1, "genitive", "title")
-  ValueError: verbaPercent(): Argument #3 ($letters) must be "upper", "lower" or "sentence"
+verbaPercent(1, "genitive", "Title")
+  ValueError: verbaPercent(): Argument #3 ($letters) must be "upper", "lower", "sentence" or "title"
 verbaPercent(1, encoding: "latin1")
   ValueError: verbaPercent(): Argument #4 ($encoding) must be "UTF-8" or "Windows-1253"
 verbaPercent(1, gender: "neuter")
   Error: Unknown named parameter $gender
-verbaPercent(1, "nominative", "lower", "UTF-8", 5)
-  ArgumentCountError: verbaPercent() expects at most 4 arguments, 5 given
+verbaPercent(1, "nominative", "lower", "UTF-8", false, false, false, 8)
+  ArgumentCountError: verbaPercent() expects at most 7 arguments, 8 given
+verbaPercent(1, half: "x")
+  => 'ένα τοις εκατό'
+verbaPercent(1, perMille: [])
+  TypeError: verbaPercent(): Argument #7 ($perMille) must be of type bool, array given
 strict_types: verbaPercent(2.5)
   => 'δύο κόμμα πέντε τοις εκατό'
 strict_types: verbaPercent("5")

@@ -82,7 +82,7 @@ foreach ([[0], ['-0'], [0, 'neuter', 'genitive'], [-4, 'feminine', 'nominative',
   neuter: ένα δισεκατομμύριο / ένα δισεκατομμύριο / ενός δισεκατομμυρίου
 verbaNumber(0) => μηδέν
 verbaNumber('-0') => μηδέν
-verbaNumber(0, 'neuter', 'genitive') => μηδενός
+verbaNumber(0, 'neuter', 'genitive') => μηδέν
 verbaNumber(-4, 'feminine', 'nominative', 'upper') => ΜΕΙΟΝ ΤΕΣΣΕΡΙΣ
 verbaNumber(2026, letters: 'sentence') => Δύο χιλιάδες είκοσι έξι
 verbaNumber(' +007 ') => επτά

@@ -13,9 +13,9 @@ set_error_handler(function (int $level, string $message) {
 $calls = [
     ['"1.5"'], ['"1.0"'], ['"1e3"'], ['"1e42"'], ['"1e400"'], ['"\x851"'], ['"1\x85"'], ['""'], ['"abc"'], ['" "'], ['"0x1A"'], ['"1_000"'], ['1.5'],
     ['"1' . str_repeat('0', 42) . '"'], ['"-1' . str_repeat('0', 42) . '"'],
-    ['1, "male"'], ['1, "neuter", "dative"'], ['1, letters: "title"'], ['1, encoding: "latin1"'],
+    ['1, "male"'], ['1, "neuter", "dative"'], ['1, letters: "Title"'], ['1, encoding: "latin1"'],
     ['null'], ['true'], ['[]'], ['new stdClass'], ['1, []'],
-    [''], ['1, "neuter", "nominative", "lower", "UTF-8", false, 7'], ['number: 1, colour: "red"'],
+    [''], ['1, "neuter", "nominative", "lower", "UTF-8", false, false, 8'], ['number: 1, colour: "red"'],
 ];
 foreach (['verbaNumber', 'verbaOrdinal'] as $function) {
     foreach (array_merge($calls, $function === 'verbaOrdinal' ? [['0'], ['10000'], ['-1'], ['"9999"'], ['"1' . str_repeat('0', 50) . '"']] : []) as [$args]) {
@@ -83,8 +83,8 @@ verbaNumber(1, "male")
   ValueError: verbaNumber(): Argument #2 ($gender) must be "masculine", "feminine" or "neuter"
 verbaNumber(1, "neuter", "dative")
   ValueError: verbaNumber(): Argument #3 ($case) must be "nominative", "genitive" or "accusative"
-verbaNumber(1, letters: "title")
-  ValueError: verbaNumber(): Argument #4 ($letters) must be "upper", "lower" or "sentence"
+verbaNumber(1, letters: "Title")
+  ValueError: verbaNumber(): Argument #4 ($letters) must be "upper", "lower", "sentence" or "title"
 verbaNumber(1, encoding: "latin1")
   ValueError: verbaNumber(): Argument #5 ($encoding) must be "UTF-8" or "Windows-1253"
 verbaNumber(null)
@@ -100,8 +100,8 @@ verbaNumber(1, [])
   TypeError: verbaNumber(): Argument #2 ($gender) must be of type string, array given
 verbaNumber()
   ArgumentCountError: verbaNumber() expects at least 1 argument, 0 given
-verbaNumber(1, "neuter", "nominative", "lower", "UTF-8", false, 7)
-  ArgumentCountError: verbaNumber() expects at most 5 arguments, 7 given
+verbaNumber(1, "neuter", "nominative", "lower", "UTF-8", false, false, 8)
+  ArgumentCountError: verbaNumber() expects at most 6 arguments, 8 given
 verbaNumber(number: 1, colour: "red")
   Error: Unknown named parameter $colour
 verbaOrdinal("1.5")
@@ -139,8 +139,8 @@ verbaOrdinal(1, "male")
   ValueError: verbaOrdinal(): Argument #2 ($gender) must be "masculine", "feminine" or "neuter"
 verbaOrdinal(1, "neuter", "dative")
   ValueError: verbaOrdinal(): Argument #3 ($case) must be "nominative", "genitive" or "accusative"
-verbaOrdinal(1, letters: "title")
-  ValueError: verbaOrdinal(): Argument #4 ($letters) must be "upper", "lower" or "sentence"
+verbaOrdinal(1, letters: "Title")
+  ValueError: verbaOrdinal(): Argument #4 ($letters) must be "upper", "lower", "sentence" or "title"
 verbaOrdinal(1, encoding: "latin1")
   ValueError: verbaOrdinal(): Argument #5 ($encoding) must be "UTF-8" or "Windows-1253"
 verbaOrdinal(null)
@@ -156,8 +156,8 @@ verbaOrdinal(1, [])
   TypeError: verbaOrdinal(): Argument #2 ($gender) must be of type string, array given
 verbaOrdinal()
   ArgumentCountError: verbaOrdinal() expects at least 1 argument, 0 given
-verbaOrdinal(1, "neuter", "nominative", "lower", "UTF-8", false, 7)
-  ArgumentCountError: verbaOrdinal() expects at most 6 arguments, 7 given
+verbaOrdinal(1, "neuter", "nominative", "lower", "UTF-8", false, false, 8)
+  ArgumentCountError: verbaOrdinal() expects at most 7 arguments, 8 given
 verbaOrdinal(number: 1, colour: "red")
   Error: Unknown named parameter $colour
 verbaOrdinal(0)

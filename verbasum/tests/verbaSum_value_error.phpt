@@ -12,12 +12,12 @@ set_error_handler(function (int $level, string $message) {
 $calls = [
     ['""'], ['" "'], ['"1,5"'], ['"0x1A"'], ['"12 34"'], ['"abc"'], ['"1e"'], ['"."'], ['"-"'], ['"INF"'], ['"1\0"'], ['"\x851"'], ['"1\x85"'],
     ['NAN'], ['INF'], ['-INF'], ['1e42'], ['-1e42'], ['"999999999999999999999999999999999999999999.995"'], ['"1e400"'],
-    ['1, "Genitive"'], ['1, "accusative"'], ['1, letters: "title"'], ['1, letters: "UPPER"'],
+    ['1, "Genitive"'], ['1, "accusative"'], ['1, letters: "Title"'], ['1, letters: "UPPER"'],
     ['1, encoding: "latin1"'], ['1, encoding: "utf8"'], ['1, encoding: "WINDOWS-1253"'], ['1, encoding: "Cp1253"'],
     ['"x", "y"'],
     ['null'], ['true'], ['[]'], ['new stdClass'], ['new class { function __toString(): string { return "2.5"; } }'],
     ['1, null'], ['1, []'], ['1, showZero: []'],
-    [''], ['1, "nominative", "upper", true, true, "UTF-8", 7'], ['amount: 1, colour: "red"'],
+    [''], ['1, "nominative", "upper", true, true, "UTF-8", false, "words", 9'], ['amount: 1, colour: "red"'],
 ];
 foreach ($calls as [$args]) {
     echo "verbaSum($args)\n";
@@ -75,10 +75,10 @@ verbaSum(1, "Genitive")
   ValueError: verbaSum(): Argument #2 ($case) must be "nominative" or "genitive"
 verbaSum(1, "accusative")
   ValueError: verbaSum(): Argument #2 ($case) must be "nominative" or "genitive"
-verbaSum(1, letters: "title")
-  ValueError: verbaSum(): Argument #3 ($letters) must be "upper", "lower" or "sentence"
+verbaSum(1, letters: "Title")
+  ValueError: verbaSum(): Argument #3 ($letters) must be "upper", "lower", "sentence" or "title"
 verbaSum(1, letters: "UPPER")
-  ValueError: verbaSum(): Argument #3 ($letters) must be "upper", "lower" or "sentence"
+  ValueError: verbaSum(): Argument #3 ($letters) must be "upper", "lower", "sentence" or "title"
 verbaSum(1, encoding: "latin1")
   ValueError: verbaSum(): Argument #6 ($encoding) must be "UTF-8" or "Windows-1253"
 verbaSum(1, encoding: "utf8")
@@ -109,7 +109,7 @@ verbaSum(1, showZero: [])
   TypeError: verbaSum(): Argument #4 ($showZero) must be of type bool, array given
 verbaSum()
   ArgumentCountError: verbaSum() expects at least 1 argument, 0 given
-verbaSum(1, "nominative", "upper", true, true, "UTF-8", 7)
-  ArgumentCountError: verbaSum() expects at most 6 arguments, 7 given
+verbaSum(1, "nominative", "upper", true, true, "UTF-8", false, "words", 9)
+  ArgumentCountError: verbaSum() expects at most 8 arguments, 9 given
 verbaSum(amount: 1, colour: "red")
   Error: Unknown named parameter $colour

@@ -19,7 +19,7 @@ foreach (['verbaSum_UTF8_el', 'verbaSum_ANSI_el'] as $name) {
 --EXPECT--
 bool(true)
 string(5) "1.1.3"
-array(9) {
+array(10) {
   [0]=>
   string(16) "verbaSum_version"
   [1]=>
@@ -38,6 +38,8 @@ array(9) {
   string(12) "verbaPercent"
   [8]=>
   string(9) "verbaDate"
+  [9]=>
+  string(13) "verbaDuration"
 }
 string(5) "1.1.3"
 string(5) "1.1.3"
@@ -52,5 +54,6 @@ verbaSum_ANSI_el => Show values in ANSI
 verbaDecimal => Show decimal numbers in Greek words
 verbaPercent => Show percentages in Greek words
 verbaDate => Show dates in Greek words
+verbaDuration => Show durations in Greek words
 verbaSum_UTF8_el(float $amount, bool $showZero = true, bool $showCurrency = true): string
 verbaSum_ANSI_el(float $amount, bool $showZero = true, bool $showCurrency = true): string

@@ -58,11 +58,11 @@ TEST(SpellDecimal, DigitsAsWritten) {
         {".5", kN, kNom, "μηδέν κόμμα πέντε"},
         {"3.14", kF, kNom, "τρεις κόμμα δεκατέσσερα"},
         {"3.5", kF, kGen, "τριών κόμμα πέντε"},
-        {"0.3", kN, kGen, "μηδενός κόμμα τριών"},
+        {"0.3", kN, kGen, "μηδέν κόμμα τριών"},  // zero is "μηδέν" in every case, as laws write it
         {"21.3", kM, kAcc, "είκοσι έναν κόμμα τρία"},
         {"-1.5", kN, kNom, "μείον ένα κόμμα πέντε"},
         {"-0.0", kN, kNom, "μηδέν κόμμα μηδέν"},
-        {"-0.001", kF, kGen, "μείον μηδενός κόμμα μηδέν μηδέν ενός"},
+        {"-0.001", kF, kGen, "μείον μηδέν κόμμα μηδέν μηδέν ενός"},
         {" +0012.0301 ", kM, kNom, "δώδεκα κόμμα μηδέν τριακόσια ένα"},
         {"1000.001", kF, kAcc, "χίλιες κόμμα μηδέν μηδέν ένα"},
     };
@@ -75,7 +75,7 @@ TEST(SpellDecimal, PercentAndLetters) {
     EXPECT_EQ(Decimal("1.4", kN, kNom, Letters::Upper, Encoding::Utf8, true), "ΕΝΑ ΚΟΜΜΑ ΤΕΣΣΕΡΑ ΤΟΙΣ ΕΚΑΤΟ");
     EXPECT_EQ(Decimal("1.4", kN, kNom, Letters::Sentence, Encoding::Utf8, true), "Ένα κόμμα τέσσερα τοις εκατό");
     EXPECT_EQ(Decimal("-0.5", kN, kNom, Letters::Sentence), "Μείον μηδέν κόμμα πέντε");
-    EXPECT_EQ(Decimal("0.05", kN, kGen, Letters::Upper), "ΜΗΔΕΝΟΣ ΚΟΜΜΑ ΜΗΔΕΝ ΠΕΝΤΕ");
+    EXPECT_EQ(Decimal("0.05", kN, kGen, Letters::Upper), "ΜΗΔΕΝ ΚΟΜΜΑ ΜΗΔΕΝ ΠΕΝΤΕ");
     EXPECT_EQ(Decimal("1.4", kN, kNom, Letters::Sentence, Encoding::Cp1253, true),
               testing_cp1253::ToCp1253("Ένα κόμμα τέσσερα τοις εκατό"));
 }
