@@ -202,6 +202,24 @@ if (class_exists('IntlDateFormatter')) {
         }
     }];
 }
+// The phrases around the numbers, against the same calls without them, by
+// name as well, so that PHP makes the same defaults for both (aim: at most
+// 1.3 times).
+if (function_exists('verbaDuration')) {
+    $cases['verbaSum($string, figure)'] = [$amountStrings, function (array $in) { foreach ($in as $a) { $r = verbaSum($a, figure: true); } }];
+    $cases['verbaSum($string, no figure)'] = [$amountStrings, function (array $in) { foreach ($in as $a) { $r = verbaSum($a, figure: false); } }];
+    $cases['verbaSum($string, cents figure)'] = [$amountStrings, function (array $in) { foreach ($in as $a) { $r = verbaSum($a, cents: 'figure'); } }];
+    $cases['verbaSum($string, cents words)'] = [$amountStrings, function (array $in) { foreach ($in as $a) { $r = verbaSum($a, cents: 'words'); } }];
+    $cases['verbaSum($string, title)'] = [$amountStrings, function (array $in) { foreach ($in as $a) { $r = verbaSum($a, letters: 'title'); } }];
+    $cases['verbaSum($string, lower)'] = [$amountStrings, function (array $in) { foreach ($in as $a) { $r = verbaSum($a, letters: 'lower'); } }];
+    $cases['verbaNumber(figure)'] = [$numbers, function (array $in) { foreach ($in as $a) { $r = verbaNumber($a, 'feminine', figure: true); } }];
+    $cases['verbaNumber(no figure)'] = [$numbers, function (array $in) { foreach ($in as $a) { $r = verbaNumber($a, 'feminine', figure: false); } }];
+    $cases['verbaDecimal($string, half, figure)'] = [$decimals, function (array $in) { foreach ($in as $a) { $r = verbaDecimal($a, figure: true, half: true); } }];
+    $cases['verbaDecimal($string, neither)'] = [$decimals, function (array $in) { foreach ($in as $a) { $r = verbaDecimal($a, figure: false, half: false); } }];
+    $cases['verbaPercent(perMille)'] = [$decimals, function (array $in) { foreach ($in as $a) { $r = verbaPercent($a, perMille: true); } }];
+    $cases['verbaPercent(percent)'] = [$decimals, function (array $in) { foreach ($in as $a) { $r = verbaPercent($a, perMille: false); } }];
+    $cases['verbaDuration'] = [$pairs, function (array $in) { foreach ($in as [$s, $e]) { $r = verbaDuration(['y' => abs($s) % 40, 'm' => abs($e) % 12, 'd' => abs($s) % 30]); } }];
+}
 if ($cardinalFeminine && $ordinalMasculine) {
     $cases['intl cardinal-feminine'] = [$numbers, function (array $in) use ($cardinalFeminine) { foreach ($in as $a) { $r = $cardinalFeminine->format($a); } }];
     $cases['intl ordinal-masculine'] = [$numbers, function (array $in) use ($ordinalMasculine) { foreach ($in as $a) { $r = $ordinalMasculine->format($a); } }];
@@ -272,6 +290,13 @@ $againstY += [
 // (target: at most 1.3 times; against intl's rule sets at least 5 times faster).
 $againstY += [
     'verbaNumber(feminine)' => ['verbaSum_UTF8_el, numbers', 1.3], 'verbaOrdinal' => ['verbaSum_UTF8_el, numbers', 1.3],
+];
+// The options of the phrases against the same call without them (target: at
+// most 1.3 times).
+$againstY += [
+    'verbaSum($string, figure)' => ['verbaSum($string, no figure)', 1.3], 'verbaSum($string, cents figure)' => ['verbaSum($string, cents words)', 1.3],
+    'verbaSum($string, title)' => ['verbaSum($string, lower)', 1.3], 'verbaNumber(figure)' => ['verbaNumber(no figure)', 1.3],
+    'verbaDecimal($string, half, figure)' => ['verbaDecimal($string, neither)', 1.3], 'verbaPercent(perMille)' => ['verbaPercent(percent)', 1.3],
 ];
 // Working days against one calGap() call with a zone name (targets: a year at
 // most 5 times, 1,000 years at most 1,000 times).

@@ -518,27 +518,11 @@ std::size_t PutDecimal(char* buf, const Vocabulary<E>& v, const Word<E>& zeroDig
     return out.Finish();
 }
 
-// Every word of a lower-case text with its first letter a capital, but the
-// few that title case leaves in lower case.
-template <Encoding E>
-void TitleCase(char* text, std::size_t length) noexcept {
-    for (std::size_t i = 0; i < length;) {
-        std::size_t end = i;
-        while (end < length && text[end] != ' ') ++end;
-        bool lower = false;
-        for (const Word<E>& word : g_titleLowerWords<E>.words) {
-            lower = lower || (word.length == end - i && std::memcmp(word.text, text + i, word.length) == 0);
-        }
-        if (!lower && end > i) CapitalizeFirst<E>(text + i);
-        i = end + 1;
-    }
-}
-
+// A text's letters where the composers did not write them: sentence case
+// makes its first letter a capital; title case has its own tables.
 template <Encoding E>
 void LettersOf(char* text, std::size_t length, Letters letters) noexcept {
-    if (length == 0) return;
-    if (letters == Letters::Sentence) CapitalizeFirst<E>(text);
-    if (letters == Letters::Title) TitleCase<E>(text, length);
+    if (length > 0 && letters == Letters::Sentence) CapitalizeFirst<E>(text);
 }
 
 // A form's text, as the composers write it (every word with a space before
@@ -546,11 +530,7 @@ void LettersOf(char* text, std::size_t length, Letters letters) noexcept {
 template <Encoding E>
 Spelled Finished(char* buf, std::size_t length, Letters letters) noexcept {
     if (length == 0) return {buf, 0};
-    if (letters == Letters::Sentence) {
-        CapitalizeFirst<E>(buf + 1);
-    } else if (letters == Letters::Title) {
-        TitleCase<E>(buf + 1, length - 1);
-    }
+    if (letters == Letters::Sentence) CapitalizeFirst<E>(buf + 1);
     return {buf + 1, length - 1};
 }
 
@@ -632,10 +612,10 @@ void ExactOfInteger(std::int64_t euros, ExactAmount* out) noexcept {
 Spelled SpellAmount(char* buf, const ExactAmount& amount, GrammaticalCase grammaticalCase, Letters letters,
                     bool showZero, bool showCurrency, Encoding encoding, CentsForm cents) noexcept {
     const int genitive = grammaticalCase == GrammaticalCase::Genitive ? 1 : 0;  // verbaSum() has no accusative
-    const int lower = letters == Letters::Upper ? 0 : 1;
+    const int form = FormOf(letters);
     return InEncoding(encoding, [&](auto e) {
         constexpr Encoding E = decltype(e)::value;
-        const Vocabulary<E>& words = *g_formWords<E>[genitive][lower];
+        const Vocabulary<E>& words = *g_formWords<E>[genitive][form];
         const std::size_t length = cents == CentsForm::Words ? PutAmount(buf, words, amount, showZero, showCurrency)
                                                              : PutChequeAmount(buf, words, amount, showCurrency, cents);
         return Finished<E>(buf, length, letters);
@@ -644,11 +624,11 @@ Spelled SpellAmount(char* buf, const ExactAmount& amount, GrammaticalCase gramma
 
 Spelled SpellNumber(char* buf, const ExactAmount& number, Gender gender, GrammaticalCase grammaticalCase, Letters letters,
                     Encoding encoding) noexcept {
-    const int lower = letters == Letters::Upper ? 0 : 1;
+    const int form = FormOf(letters);
     return InEncoding(encoding, [&](auto e) {
         constexpr Encoding E = decltype(e)::value;
-        const Vocabulary<E>& words = *g_formWords<E>[static_cast<int>(grammaticalCase)][lower];
-        return Finished<E>(buf, PutCardinal(buf, words, g_formWords<E>[0][lower]->zero, gender, number), letters);
+        const Vocabulary<E>& words = *g_formWords<E>[static_cast<int>(grammaticalCase)][form];
+        return Finished<E>(buf, PutCardinal(buf, words, g_formWords<E>[0][form]->zero, gender, number), letters);
     });
 }
 
@@ -816,11 +796,11 @@ Spelled SpellDecimal(char* buf, const DecimalNumber& number, Gender gender, Gram
 
 Spelled SpellDecimal(char* buf, const DecimalNumber& number, Gender gender, GrammaticalCase grammaticalCase, Letters letters,
                      Encoding encoding, DecimalUnit unit, bool half) noexcept {
-    const int lower = letters == Letters::Upper ? 0 : 1;
+    const int form = FormOf(letters);
     return InEncoding(encoding, [&](auto e) {
         constexpr Encoding E = decltype(e)::value;
-        const Vocabulary<E>& words = *g_formWords<E>[static_cast<int>(grammaticalCase)][lower];
-        const std::size_t length = PutDecimal(buf, words, g_formWords<E>[0][lower]->zero, g_decimalWords<E>[lower], gender,
+        const Vocabulary<E>& words = *g_formWords<E>[static_cast<int>(grammaticalCase)][form];
+        const std::size_t length = PutDecimal(buf, words, g_formWords<E>[0][form]->zero, g_decimalWords<E>[form], gender,
                                               grammaticalCase, number, unit, half);
         return Finished<E>(buf, length, letters);
     });
@@ -858,10 +838,10 @@ Spelled SpellOrdinal(char* buf, int number, Gender gender, GrammaticalCase gramm
         buf[0] = '\0';
         return {buf, 0};
     }
-    const int lower = letters == Letters::Upper ? 0 : 1;
+    const int form = FormOf(letters);
     return InEncoding(encoding, [&](auto e) {
         constexpr Encoding E = decltype(e)::value;
-        const OrdinalVocabulary<E>& words = *g_ordinalWords<E>[gender][static_cast<int>(grammaticalCase)][lower];
+        const OrdinalVocabulary<E>& words = *g_ordinalWords<E>[gender][static_cast<int>(grammaticalCase)][form];
         return Finished<E>(buf, PutOrdinal(buf, words, number), letters);
     });
 }
@@ -873,10 +853,10 @@ Spelled SpellOrdinalDigits(char* buf, int number, Gender gender, GrammaticalCase
         return {buf, 0};
     }
     char* const digitsEnd = std::to_chars(buf, buf + 4, number).ptr;  // 1 to 9999: four digits at most
-    const int lower = letters == Letters::Upper ? 0 : 1;
+    const int upper = letters == Letters::Upper ? 0 : 1;  // an ending has no capital to make in title case
     return InEncoding(encoding, [&](auto e) {
         constexpr Encoding E = decltype(e)::value;
-        const Word<E>& ending = g_ordinalDigitEndings<E>[lower].endings[gender][static_cast<int>(grammaticalCase)];
+        const Word<E>& ending = g_ordinalDigitEndings<E>[upper].endings[gender][static_cast<int>(grammaticalCase)];
         std::memcpy(digitsEnd, ending.text, ending.length);
         digitsEnd[ending.length] = '\0';
         return Spelled{buf, static_cast<std::size_t>(digitsEnd + ending.length - buf)};

@@ -83,6 +83,12 @@ void ExactOfInteger(std::int64_t euros, ExactAmount* out) noexcept;
 // "τοις" and "του".
 enum class Letters { Upper, Lower, Sentence, Title };
 
+// The tables' letter form (kUpperForm, kLowerForm, kTitleForm) of the letters
+// asked for; sentence case is the lower case's.
+constexpr int FormOf(Letters letters) noexcept {
+    return letters == Letters::Upper ? kUpperForm : letters == Letters::Title ? kTitleForm : kLowerForm;
+}
+
 // How verbaSum() writes the cents: in words; as figures ("ΚΑΙ 50 ΛΕΠΤΑ", none
 // when there are none); or as hundredths, always ("ΚΑΙ 05/100"). With either
 // of the last two the euros are always written, "ΜΗΔΕΝ ΕΥΡΩ" below one.

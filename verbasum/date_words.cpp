@@ -37,9 +37,11 @@ template <Encoding E>
 Spelled PutDate(char* buf, int year, int month, int day, const DateForm& form) noexcept {
     // The words of the day and the year are spelled in lower or upper case; in
     // sentence case the day's first letter, the text's, is a capital.
-    const Letters wordLetters = form.letters == Letters::Upper ? Letters::Upper : Letters::Lower;
-    const Letters dayLetters = form.letters == Letters::Sentence ? Letters::Sentence : wordLetters;
-    const DateWords<E>& words = g_dateWords<E>[form.letters == Letters::Upper ? 0 : 1];
+    // The day's words in the letters asked for (in sentence case its first
+    // letter, the text's, a capital), the year's in the same but for that.
+    const Letters dayLetters = form.letters;
+    const Letters wordLetters = form.letters == Letters::Sentence ? Letters::Lower : form.letters;
+    const DateWords<E>& words = g_dateWords<E>[FormOf(form.letters)];
     char part[kSpellBufferSize];
     DateText out(buf);
     // The day, feminine as "ημέρα" is; the first of the month an ordinal
@@ -85,9 +87,7 @@ Spelled PutDate(char* buf, int year, int month, int day, const DateForm& form) n
         out.Put(words.day);
         out.Put(words.weekdays[civil::WeekdayOf(civil::DaysFromCivil(year, month, day))]);
     }
-    const Spelled text = out.Finish();
-    if (form.letters == Letters::Title) ApplyLetters(buf, text.length, Letters::Title, E);
-    return text;
+    return out.Finish();
 }
 
 // The digits of a part of a duration, a dot between thousands: "(1.000)".
@@ -101,8 +101,7 @@ void PutFigure(DateText& out, std::int64_t value) noexcept {
 
 template <Encoding E>
 Spelled PutDuration(char* buf, const std::int64_t parts[3], const DurationForm& form) noexcept {
-    const bool upper = form.letters == Letters::Upper;
-    const DurationWords<E>& words = g_durationWords<E>[upper ? 0 : 1];
+    const DurationWords<E>& words = g_durationWords<E>[FormOf(form.letters)];
     const int grammaticalCase = static_cast<int>(form.grammaticalCase);
     int shown[3];
     int count = 0;
@@ -123,12 +122,13 @@ Spelled PutDuration(char* buf, const std::int64_t parts[3], const DurationForm& 
         }
         ExactAmount number;
         ExactOfInteger(parts[p], &number);
-        out.Put(SpellNumber(part, number, kDurationGenders[p], form.grammaticalCase, upper ? Letters::Upper : Letters::Lower, E));
+        const Letters letters = form.letters == Letters::Sentence ? Letters::Lower : form.letters;
+        out.Put(SpellNumber(part, number, kDurationGenders[p], form.grammaticalCase, letters, E));
         if (form.figures) PutFigure(out, parts[p]);
         out.Put(words.nouns[p][parts[p] == 1 ? 0 : 1][grammaticalCase]);
     }
     const Spelled text = out.Finish();
-    ApplyLetters(buf, text.length, form.letters, E);
+    ApplyLetters(buf, text.length, form.letters, E);  // sentence case: its first letter a capital
     return text;
 }
 

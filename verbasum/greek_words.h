@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 #include "cp1253.h"
 
@@ -227,6 +228,61 @@ constexpr Word<E> Concatenate(Word<E> first, const Word<E>& second) {
     return first;
 }
 
+// Title case capitalizes every word but these (verbaSum()'s "Είκοσι Δύο Ευρώ και
+// Πενήντα Λεπτά"), in the tables made for it. Twin: the polyfill's
+// VerbaSum::TITLE_LOWER.
+inline constexpr const char* kTitleLowerWords[4] = {"και", "κόμμα", "τοις", "του"};
+
+template <Encoding E>
+struct TitleLowerWords {
+    Word<E> words[4];
+};
+
+template <Encoding E>
+constexpr TitleLowerWords<E> MakeTitleLowerWords() {
+    TitleLowerWords<E> v{};
+    for (int i = 0; i < 4; ++i) Append(v.words[i], kTitleLowerWords[i], false);
+    return v;
+}
+
+template <Encoding E>
+inline constexpr TitleLowerWords<E> g_titleLowerWords = MakeTitleLowerWords<E>();
+
+// An entry in title case, made from its lower-case form at compile time:
+// each word's first letter its capital, accent kept, but the words above.
+template <Encoding E>
+constexpr Word<E> Titled(Word<E> word) {
+    for (std::size_t i = 0; i < word.length; ++i) {
+        if (word.text[i] == ' ' || (i > 0 && word.text[i - 1] != ' ')) continue;
+        std::size_t end = i;
+        while (end < word.length && word.text[end] != ' ') ++end;
+        bool lower = false;
+        for (const Word<E>& w : g_titleLowerWords<E>.words) {
+            bool same = w.length == end - i;
+            for (std::size_t k = 0; same && k < w.length; ++k) same = w.text[k] == word.text[i + k];
+            lower = lower || same;
+        }
+        if (lower) continue;
+        const auto lead = static_cast<unsigned char>(word.text[i]);
+        if constexpr (E == Encoding::Utf8) {
+            if ((lead != 0xCE && lead != 0xCF) || i + 1 >= end) continue;
+            const char32_t c = CapitalOf(((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(word.text[i + 1]) & 0x3Fu));
+            word.text[i] = static_cast<char>(0xC0 | (c >> 6));
+            word.text[i + 1] = static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            if (lead < 0x80 || cp1253::kHighHalf[lead - 0x80] == 0) continue;
+            word.text[i] = static_cast<char>(cp1253::ByteOf(CapitalOf(cp1253::kHighHalf[lead - 0x80])));
+        }
+    }
+    return word;
+}
+
+// A whole table of entries in title case.
+template <Encoding E, std::size_t N>
+constexpr void TitleAll(Word<E> (&words)[N]) {
+    for (Word<E>& w : words) w = Titled(w);
+}
+
 // The words of one form in one encoding. A group of three digits is its
 // hundreds word and the word of its last two digits, in the gender the group
 // takes, then the word of its group.
@@ -306,11 +362,41 @@ template <Encoding E>
 inline constexpr Vocabulary<E> g_accusativeUpper = MakeVocabulary<E>(kAccusative, true, Spacing::Joined);
 template <Encoding E>
 inline constexpr Vocabulary<E> g_accusativeLower = MakeVocabulary<E>(kAccusative, false, Spacing::Joined);
+// Title case is the lower case with every word's first letter a capital (but
+// "και", "κόμμα", "τοις", "του"), made once here rather than at each call.
 template <Encoding E>
-inline constexpr const Vocabulary<E>* g_formWords[kCases][2] = {
-    {&g_nominativeUpper<E>, &g_nominativeLower<E>},
-    {&g_genitiveUpper<E>, &g_genitiveLower<E>},
-    {&g_accusativeUpper<E>, &g_accusativeLower<E>},
+constexpr Vocabulary<E> MakeTitleVocabulary(Vocabulary<E> v) {
+    for (auto& gender : v.genders) {
+        TitleAll(gender.rests);
+        for (auto& hundreds : gender.hundreds) TitleAll(hundreds);
+        gender.thousand = Titled(gender.thousand);
+    }
+    v.thousands = Titled(v.thousands);
+    for (auto& millions : v.millions) TitleAll(millions);
+    TitleAll(v.multipliers);
+    for (Word<E>* w : {&v.euro, &v.oneCent, &v.cents, &v.zero, &v.conjunction, &v.minus}) *w = Titled(*w);
+    return v;
+}
+template <Encoding E>
+inline constexpr Vocabulary<E> g_nominativeTitle = MakeTitleVocabulary(g_nominativeLower<E>);
+template <Encoding E>
+inline constexpr Vocabulary<E> g_genitiveTitle = MakeTitleVocabulary(g_genitiveLower<E>);
+template <Encoding E>
+inline constexpr Vocabulary<E> g_accusativeTitle = MakeTitleVocabulary(g_accusativeLower<E>);
+
+// The index of a letter case in the tables that have one for each: upper,
+// lower (sentence case too: its first letter is made a capital at the call),
+// title.
+inline constexpr int kUpperForm = 0;
+inline constexpr int kLowerForm = 1;
+inline constexpr int kTitleForm = 2;
+inline constexpr int kLetterForms = 3;
+
+template <Encoding E>
+inline constexpr const Vocabulary<E>* g_formWords[kCases][kLetterForms] = {
+    {&g_nominativeUpper<E>, &g_nominativeLower<E>, &g_nominativeTitle<E>},
+    {&g_genitiveUpper<E>, &g_genitiveLower<E>, &g_genitiveTitle<E>},
+    {&g_accusativeUpper<E>, &g_accusativeLower<E>, &g_accusativeTitle<E>},
 };
 
 // verbaDecimal()'s and verbaPercent()'s own words, by [lower case]: the decimal
@@ -342,7 +428,16 @@ constexpr DecimalWords<E> MakeDecimalWords(bool upper) {
 }
 
 template <Encoding E>
-inline constexpr DecimalWords<E> g_decimalWords[2] = {MakeDecimalWords<E>(true), MakeDecimalWords<E>(false)};
+constexpr DecimalWords<E> MakeTitleDecimalWords(DecimalWords<E> v) {
+    for (Word<E>* w : {&v.point, &v.percent, &v.perMille}) *w = Titled(*w);
+    for (auto& half : v.half) TitleAll(half);
+    return v;
+}
+
+// By letter form (kUpperForm, kLowerForm, kTitleForm).
+template <Encoding E>
+inline constexpr DecimalWords<E> g_decimalWords[kLetterForms] = {MakeDecimalWords<E>(true), MakeDecimalWords<E>(false),
+                                                                 MakeTitleDecimalWords(MakeDecimalWords<E>(false))};
 
 // The ordinals, each word in its masculine nominative; every part of a number
 // is an ordinal ("εικοστός πρώτος"), 13 to 19 the tenth and a unit ("δέκατος
@@ -417,15 +512,27 @@ constexpr OrdinalVocabulary<E> MakeOrdinalVocabulary(Gender gender, GrammaticalC
 
 // verbaOrdinal()'s words by [gender][case][lower case]; sentence case is the
 // lower case with its first letter made a capital.
-template <Encoding E, Gender G, GrammaticalCase C, bool kUpper>
-inline constexpr OrdinalVocabulary<E> g_ordinal = MakeOrdinalVocabulary<E>(G, C, kUpper);
+template <Encoding E>
+constexpr OrdinalVocabulary<E> MakeTitleOrdinalVocabulary(OrdinalVocabulary<E> v) {
+    TitleAll(v.units);
+    TitleAll(v.tens);
+    TitleAll(v.hundreds);
+    TitleAll(v.thousands);
+    return v;
+}
 
-#define VERBASUM_ORDINAL_CASES(G, C) {&g_ordinal<E, G, C, true>, &g_ordinal<E, G, C, false>}
+template <Encoding E, Gender G, GrammaticalCase C, int kForm>
+inline constexpr OrdinalVocabulary<E> g_ordinal = kForm == kTitleForm
+                                                      ? MakeTitleOrdinalVocabulary(MakeOrdinalVocabulary<E>(G, C, false))
+                                                      : MakeOrdinalVocabulary<E>(G, C, kForm == kUpperForm);
+
+#define VERBASUM_ORDINAL_CASES(G, C) \
+    {&g_ordinal<E, G, C, kUpperForm>, &g_ordinal<E, G, C, kLowerForm>, &g_ordinal<E, G, C, kTitleForm>}
 #define VERBASUM_ORDINAL_GENDER(G)                                                                   \
     {VERBASUM_ORDINAL_CASES(G, GrammaticalCase::Nominative), VERBASUM_ORDINAL_CASES(G, GrammaticalCase::Genitive), \
      VERBASUM_ORDINAL_CASES(G, GrammaticalCase::Accusative)}
 template <Encoding E>
-inline constexpr const OrdinalVocabulary<E>* g_ordinalWords[kGenders][kCases][2] = {
+inline constexpr const OrdinalVocabulary<E>* g_ordinalWords[kGenders][kCases][kLetterForms] = {
     VERBASUM_ORDINAL_GENDER(kMasculine), VERBASUM_ORDINAL_GENDER(kFeminine), VERBASUM_ORDINAL_GENDER(kNeuter)};
 #undef VERBASUM_ORDINAL_GENDER
 #undef VERBASUM_ORDINAL_CASES
@@ -478,28 +585,17 @@ constexpr DateWords<E> MakeDateWords(bool upper) {
     return v;
 }
 
-// By [lower case].
 template <Encoding E>
-inline constexpr DateWords<E> g_dateWords[2] = {MakeDateWords<E>(true), MakeDateWords<E>(false)};
-
-// Title case capitalizes every word but these (verbaSum()'s "Είκοσι Δύο Ευρώ και
-// Πενήντα Λεπτά"). Twin: the polyfill's VerbaSum::TITLE_LOWER.
-inline constexpr const char* kTitleLowerWords[4] = {"και", "κόμμα", "τοις", "του"};
-
-template <Encoding E>
-struct TitleLowerWords {
-    Word<E> words[4];
-};
-
-template <Encoding E>
-constexpr TitleLowerWords<E> MakeTitleLowerWords() {
-    TitleLowerWords<E> v{};
-    for (int i = 0; i < 4; ++i) Append(v.words[i], kTitleLowerWords[i], false);
+constexpr DateWords<E> MakeTitleDateWords(DateWords<E> v) {
+    v.ofTheYear = Titled(v.ofTheYear);
+    v.day = Titled(v.day);
     return v;
 }
 
+// By letter form.
 template <Encoding E>
-inline constexpr TitleLowerWords<E> g_titleLowerWords = MakeTitleLowerWords<E>();
+inline constexpr DateWords<E> g_dateWords[kLetterForms] = {MakeDateWords<E>(true), MakeDateWords<E>(false),
+                                                           MakeTitleDateWords(MakeDateWords<E>(false))};
 
 // The nouns of a duration (verbaDuration()): years, months and days, by
 // [singular, plural][case], with the gender their numbers agree in. Twin: the
@@ -530,9 +626,18 @@ constexpr DurationWords<E> MakeDurationWords(bool upper) {
     return v;
 }
 
-// By [lower case].
 template <Encoding E>
-inline constexpr DurationWords<E> g_durationWords[2] = {MakeDurationWords<E>(true), MakeDurationWords<E>(false)};
+constexpr DurationWords<E> MakeTitleDurationWords(DurationWords<E> v) {
+    for (auto& part : v.nouns) {
+        for (auto& number : part) TitleAll(number);
+    }
+    return v;
+}
+
+// By letter form.
+template <Encoding E>
+inline constexpr DurationWords<E> g_durationWords[kLetterForms] = {MakeDurationWords<E>(true), MakeDurationWords<E>(false),
+                                                                   MakeTitleDurationWords(MakeDurationWords<E>(false))};
 
 // The text given instead of words for an amount the legacy functions cannot spell.
 inline constexpr char kBadNumberUtf8[] = "ΜΗ ΑΠΟΔΕΚΤΟΣ ΑΡΙΘΜΟΣ";
