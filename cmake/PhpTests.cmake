@@ -102,6 +102,16 @@ if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64")
            "${CMAKE_CURRENT_BINARY_DIR}/polyfill/php83")
 endif()
 
+# The template packages in real renders: Twig 3, and a Laravel 12 application
+# found by its own package discovery, each with the modules and with the
+# polyfill alone, then under PHPStan; each skips (77), naming the package, where
+# the Composer registry does not serve it.
+add_test(NAME templates.twig COMMAND bash "${PROJECT_SOURCE_DIR}/tests/templates/twig.sh" "${PHP_PHP_BINARY}"
+         "${calspan_so}" "${verbasum_so}" "${CMAKE_CURRENT_BINARY_DIR}/templates/twig")
+add_test(NAME templates.laravel12 COMMAND bash "${PROJECT_SOURCE_DIR}/tests/templates/laravel.sh" "${PHP_PHP_BINARY}"
+         "${calspan_so}" "${verbasum_so}" "${CMAKE_CURRENT_BINARY_DIR}/templates/laravel12" 12)
+set_tests_properties(templates.twig templates.laravel12 PROPERTIES FIXTURES_REQUIRED "calspan.so;verbasum.so" SKIP_RETURN_CODE 77)
+
 # The polyfill under PHPStan at its highest level; the published trees under
 # Composer (validate --strict, the polyfill from a path and from a tagged
 # repository); PIE itself. Each skips (77), naming the package, where the Composer

@@ -2,6 +2,7 @@
 # Makes the trees of the published repositories, each as users clone it:
 #   OUT/calspan  OUT/verbasum   the module folder as the root (PIE, PECL, phpize)
 #   OUT/polyfill                the polyfill's Composer package
+#   OUT/twig  OUT/laravel       the template packages (Twig, Laravel)
 # Every file a real file: the links of the module folders (the shared header,
 # LICENSE, the workflows) become copies of what they point to; nothing else
 # changes (what only this repository builds, the cores' unit tests and fuzz
@@ -13,22 +14,22 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:?usage: publish.sh <out folder>}
 rm -rf "$out"
 mkdir -p "$out"
-for tree in calspan verbasum polyfill; do
+for tree in calspan verbasum polyfill twig laravel; do
   # What git holds of the folder, links followed.
   (cd "$root/$tree" && git ls-files -z . | tar --null --dereference -cf - -T -) |
     (mkdir -p "$out/$tree" && tar -xf - -C "$out/$tree")
 done
 
 fail=0
-for tree in calspan verbasum polyfill; do
+for tree in calspan verbasum polyfill twig laravel; do
   links=$(find "$out/$tree" -type l)
   if [ -n "$links" ]; then
     echo "$tree: links in the published tree: $links"
     fail=1
   fi
   # A path that climbs out of the tree, or names this repository's other folders.
-  outside=$(grep -rnIE '(^|[^.])\.\./|(^|[/"'\''[:space:]])(common|calspan|verbasum|polyfill|scripts|tests/packaging)/' "$out/$tree" \
-              --exclude-dir=.git | grep -vE '^[^:]+:[0-9]+:.*(https?://|greek-php-modules/)' || true)
+  outside=$(grep -rnIE '(^|[^.])\.\./|(^|[/"'\''[:space:]])(common|calspan|verbasum|polyfill|twig|laravel|scripts|tests/packaging)/' "$out/$tree" \
+              --exclude-dir=.git | grep -vE '^[^:]+:[0-9]+:.*(https?://|greek-php-modules/|"twig/twig")' || true)
   if [ -n "$outside" ]; then
     echo "$tree: refers outside itself:"
     echo "$outside"
@@ -48,6 +49,6 @@ for module in calspan verbasum; do
   done
 done
 [ "$fail" = 0 ] || exit 1
-for tree in calspan verbasum polyfill; do
+for tree in calspan verbasum polyfill twig laravel; do
   echo "$out/$tree: $(find "$out/$tree" -type f | wc -l) files"
 done

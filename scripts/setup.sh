@@ -29,7 +29,7 @@ command -v npm >/dev/null && npm=""
 
 declare -A groups=(
   [build]="g++ make $php-cli $php-dev"
-  [test]="g++ cmake make $php-cli $php-dev $php-fpm libfcgi-bin php-parser libgtest-dev tzdata binutils composer unzip php-pear util-linux git nodejs $npm"
+  [test]="g++ cmake make $php-cli $php-dev $php-fpm $php-mbstring $php-xml libfcgi-bin php-parser libgtest-dev tzdata binutils composer unzip php-pear util-linux git nodejs $npm"
   [zts]="dpkg-dev build-essential autoconf bison re2c pkg-config libtool"
   [hardening]="clang libclang-rt-dev valgrind"
   [browser]="chromium"

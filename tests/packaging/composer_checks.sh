@@ -16,7 +16,7 @@ mkdir -p "$work"
 export COMPOSER_ALLOW_SUPERUSER=1 COMPOSER_NO_INTERACTION=1
 composer=$(bash "$here/composer_tool.sh" composer/composer '^2.8' composer) || exit $?
 bash "$root/scripts/publish.sh" "$work/published" >/dev/null
-for tree in calspan verbasum polyfill; do
+for tree in calspan verbasum polyfill twig laravel; do
   (cd "$work/published/$tree" && COMPOSER_ROOT_VERSION=1.0.0 "$composer" validate --strict --no-check-lock >/dev/null) ||
     { echo "$tree: composer validate --strict failed"; exit 1; }
   echo "$tree: composer.json valid (--strict)"

@@ -1,0 +1,57 @@
+<?php
+// Renders tests/templates/invoice.blade.php in a real Laravel application whose
+// package discovery found greek-php-modules/laravel, and the same text through
+// the PHP functions called directly; they must be the same bytes. Then a bad
+// option in a view: the function's own ValueError, as the previous exception of
+// Laravel's ViewException.
+//   php render_blade.php <application folder>
+require $argv[1] . '/vendor/autoload.php';
+$app = require $argv[1] . '/bootstrap/app.php';
+$app->make(Illuminate\Contracts\Console\Kernel::class)->bootstrap();
+date_default_timezone_set('Europe/Athens');
+
+$status = 0;
+$providers = array_keys($app->getLoadedProviders());
+if (!in_array('GreekPhpModules\Laravel\VerbaServiceProvider', $providers, true)) {
+    echo "the service provider was not discovered\n";
+    $status = 1;
+}
+$date = Illuminate\Support\Carbon::create(2026, 12, 25, 10, 30, 0, 'Europe/Athens');
+$hired = Illuminate\Support\Carbon::create(2021, 9, 13, 8, 0, 0, 'Europe/Athens');
+$immutable = Carbon\CarbonImmutable::create(2026, 5, 1, 0, 0, 0, 'UTC');
+$data = ['total' => '1500.50', 'date' => $date, 'hired' => $hired, 'immutable' => $immutable, 'title' => '<Τιμολόγιο & Απόδειξη>'];
+$rendered = view('invoice', $data)->render();
+
+$e = fn(string $text) => htmlspecialchars($text, ENT_QUOTES, 'UTF-8');
+$gap = calGap($hired->getTimestamp(), $date->getTimestamp(), $hired->getTimezone());
+$direct = implode("\n", [
+    'Ποσό: ' . $e(verbaSum('1500.50')) . ' / ' . $e(verbaSum('1500.50', 'genitive', 'lower')) . ' / ' . $e(verbaSum('1500.50', letters: 'sentence')),
+    'Αριθμοί: ' . $e(verbaNumber(1234, 'neuter', 'genitive', figure: true)) . '; ' . $e(verbaOrdinal(25, 'feminine', 'accusative')) . '; '
+        . $e(verbaDecimal('85.40')) . '; ' . $e(verbaPercent(24, figure: true)) . '.',
+    'Ημερομηνία: ' . $e(verbaDate($date)) . '; ' . $e(verbaDate('2026-12-25', 'genitive', day: 'digits', year: 'digits')) . '; '
+        . $e(verbaDate('2026-05-01', weekday: true)),
+    'Διάρκεια: ' . $e(verbaDuration($gap)) . '; ' . $e(json_encode($gap)),
+    'Τίτλος: ' . $e('<Τιμολόγιο & Απόδειξη>'),
+]) . "\n";
+if ($rendered !== $direct) {
+    echo "the view and the functions differ:\n--- view\n$rendered--- functions\n$direct";
+    $status = 1;
+} else {
+    echo $rendered;
+}
+// A bad option in a view: the function's own ValueError.
+file_put_contents($argv[1] . '/resources/views/bad.blade.php', "@verbaSum(5, letters: 'italic')\n");
+try {
+    view('bad')->render();
+    echo "a bad option rendered\n";
+    $status = 1;
+} catch (Throwable $error) {
+    $previous = $error instanceof ValueError ? $error : $error->getPrevious();
+    $ok = $previous instanceof ValueError
+        && $previous->getMessage() === 'verbaSum(): Argument #3 ($letters) must be "upper", "lower", "sentence" or "title"';
+    echo $ok ? "error as the function's: " . $previous->getMessage() : 'another error: ' . get_class($error) . ': ' . $error->getMessage(), "\n";
+    if (!$ok) $status = 1;
+}
+echo 'Laravel ', $app->version(), ' with the ', extension_loaded('verbaSum') ? 'modules' : 'polyfill', ': ',
+    $status === 0 ? 'the same bytes' : 'FAILED', "\n";
+exit($status);
