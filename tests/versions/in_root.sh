@@ -6,7 +6,8 @@
 # gen_stub.php, the .phpt under valgrind, and the bindings compiled with ZTS
 # defined against that version's headers (no thread-safe PHP of it exists here),
 # opcache's file cache shared by runs with other sets of modules (CLI and
-# php-fpm); then the polyfill's run of the .phpt files and its differential run there.
+# php-fpm); a Laravel 13 application's Blade view where run.sh made one (8.4);
+# then the polyfill's run of the .phpt files and its differential run there.
 #   in_root.sh <PHP version> <source folder> <work folder>
 set -uo pipefail
 version=$1 src=$2 work=$3
@@ -45,6 +46,13 @@ done
 step arginfo bash "$src/scripts/gen-arginfo.sh" --check "$php"
 step opcache-file-cache bash "$src/tests/php/opcache/file_cache.sh" "$phpConfig" "$work/build/calspan/modules/calspan.so" \
   "$work/build/verbasum/modules/verbasum.so" "$work/file-cache"
+if [ -d "$work/laravel13/app/vendor" ]; then
+  echo "laravel:"
+  app=$work/laravel13/app
+  step laravel13 sh -c "cd '$app' && '$php' artisan package:discover --ansi >/dev/null && '$php' artisan key:generate >/dev/null &&
+    '$php' -d extension='$work/build/calspan/modules/calspan.so' -d extension='$work/build/verbasum/modules/verbasum.so' \
+      '$src/tests/templates/render_blade.php' '$app' && rm -rf storage/framework/views/*.php && '$php' '$src/tests/templates/render_blade.php' '$app'"
+fi
 echo "polyfill:"
 step polyfill-phpt bash "$src/tests/polyfill/phpt.sh" "$php" "$("$phpConfig" --extension-dir)/build/run-tests.php" "$work/polyfill-phpt"
 step polyfill-differential bash "$src/tests/polyfill/differential.sh" "$php" "$work/build/calspan/modules/calspan.so" \

@@ -21,7 +21,8 @@ case $version in
 esac
 tools="g++ make valgrind tzdata ca-certificates binutils libfcgi-bin"
 if [ "$suite" = trixie ]; then
-  install="apt-get update -q && apt-get install -y -q --no-install-recommends php8.4-cli php8.4-dev php8.4-intl php8.4-fpm php8.4-opcache $tools"
+  # mbstring and xml for the Laravel 13 application (tests/templates/laravel.sh).
+  install="apt-get update -q && apt-get install -y -q --no-install-recommends php8.4-cli php8.4-dev php8.4-intl php8.4-fpm php8.4-opcache php8.4-mbstring php8.4-xml $tools"
 else
   # Experimental lends PHP's own packages only; everything else is unstable's.
   install='printf "deb $MIRROR sid main\ndeb $MIRROR experimental main\n" >/etc/apt/sources.list &&

@@ -23,6 +23,16 @@ for version in "${versions[@]}"; do
   tarball=$(bash "$root/tests/versions/php_root.sh" "$version" "$work/make-$version") || { status=1; continue; }
   box=$work/root-$version
   root_unpack "$tarball" "$box" src
+  if [ "$version" = 8.4 ]; then
+    # Laravel 13 needs PHP 8.3 or later: its application made here with this
+    # machine's Composer and registry, resolved for 8.4, and rendered in the root.
+    bash "$root/tests/templates/laravel.sh" php - - "$box/work/laravel13" 13 8.4 >"$work/laravel13.log" 2>&1
+    case $? in
+      0) ;;
+      77) echo "  laravel13: $(tail -n 1 "$work/laravel13.log")" ;;
+      *) echo "  laravel13 application: FAILED"; tail -n 20 "$work/laravel13.log"; status=1 ;;
+    esac
+  fi
   root_run "$box" bash /src/tests/versions/in_root.sh "$version" /src /work || status=1
   root_release
   rm -rf "$box"
