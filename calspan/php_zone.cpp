@@ -14,7 +14,13 @@ namespace {
 //
 // timelib's local time type. ext/date keeps the struct private while its zone data
 // point to arrays of it; this is its layout (timelib_private.h, unchanged from
-// timelib 2017 to 2022), of which only the offset is read.
+// timelib 2017 to 2022, and in 2026.02), of which only the offset is read. A
+// build against a timelib whose layout has not been checked stops here rather
+// than read its zone data wrongly: PHP 8.2 has timelib 2022.12, 8.4 2022.17,
+// 8.5 2022.15 and 8.6 2026.02, each built in the suite.
+#if !defined(TIMELIB_VERSION) || !((TIMELIB_VERSION >= 202201 && TIMELIB_VERSION <= 202299) || TIMELIB_VERSION == 202602)
+#error "calSpan: the local time type of this PHP's timelib (TIMELIB_VERSION) has not been checked against php_zone.cpp's copy of it"
+#endif
 struct LocalTimeType {
     std::int32_t offset;  // seconds east of UTC
     int isdst;
