@@ -147,13 +147,14 @@ const calspan::Zone* SettingsZone(CallZones* zones) {
     return &*zones->process;
 }
 
-// The whole difference in that zone; with an exception thrown the status is
-// meaningless.
-calspan::GapStatus GapInSettingsZone(zend_long startDate, zend_long endDate, calspan::GapYmd* gap) {
+// The whole difference in that zone, into `status` and `gap`; false with an
+// exception thrown (ext/date has no default zone to give).
+bool GapInSettingsZone(zend_long startDate, zend_long endDate, calspan::GapStatus* status, calspan::GapYmd* gap) {
     CallZones zones;
     const calspan::Zone* zone = SettingsZone(&zones);
-    if (zone == nullptr) return calspan::GapStatus::NotRepresentable;
-    return calspan::ComputeGap(*zone, startDate, endDate, gap);
+    if (zone == nullptr) return false;
+    *status = calspan::ComputeGap(*zone, startDate, endDate, gap);
+    return true;
 }
 
 // The zones made from names are kept for the request: making one (an object,
@@ -236,8 +237,8 @@ void ReturnGap(std::int64_t calspan::GapYmd::*part, INTERNAL_FUNCTION_PARAMETERS
     ZEND_PARSE_PARAMETERS_END();
 
     calspan::GapYmd gap{};
-    const calspan::GapStatus status = GapInSettingsZone(startDate, endDate, &gap);
-    if (EG(exception)) RETURN_THROWS();
+    calspan::GapStatus status = calspan::GapStatus::Ok;
+    if (!GapInSettingsZone(startDate, endDate, &status, &gap)) RETURN_THROWS();
     if (status != calspan::GapStatus::Ok) {
         ReturnFailure(status, return_value);
         return;
@@ -281,8 +282,7 @@ PHP_FUNCTION(calGap) {
         zval_ptr_dtor(&named);
         if (!known) RETURN_THROWS();
     } else {
-        status = GapInSettingsZone(startDate, endDate, &gap);
-        if (EG(exception)) RETURN_THROWS();
+        if (!GapInSettingsZone(startDate, endDate, &status, &gap)) RETURN_THROWS();
     }
     if (status != calspan::GapStatus::Ok) {
         ReturnFailure(status, return_value);

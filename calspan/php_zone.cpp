@@ -76,7 +76,7 @@ struct YearTransitions {
     int type[2];
 };
 
-YearTransitions TransitionsOf(const timelib_posix_str& posix, int year) noexcept {
+YearTransitions ChangesIn(const timelib_posix_str& posix, int year) noexcept {
     const std::int64_t newYear = calspan::DaysFromCivil(year, 1, 1);
     const std::int64_t start = newYear * kSecondsPerDay;
     const std::int64_t begin =
@@ -100,14 +100,14 @@ const LocalTimeType* PosixType(const timelib_tzinfo* tz, std::int64_t timestamp)
     }
     const int year = static_cast<int>(utc.year);
     // Only the years the timestamp can reach are worked out.
-    const YearTransitions now = TransitionsOf(posix, year);
+    const YearTransitions now = ChangesIn(posix, year);
     if (timestamp >= now.time[0]) {
         if (timestamp < now.time[1]) return &Types(tz)[now.type[0]];
-        const YearTransitions next = TransitionsOf(posix, year + 1);
+        const YearTransitions next = ChangesIn(posix, year + 1);
         if (timestamp < next.time[0]) return &Types(tz)[now.type[1]];
         return timestamp < next.time[1] ? &Types(tz)[next.type[0]] : nullptr;
     }
-    const YearTransitions before = TransitionsOf(posix, year - 1);
+    const YearTransitions before = ChangesIn(posix, year - 1);
     return &Types(tz)[timestamp >= before.time[1] ? before.type[1] : before.type[0]];
 }
 
@@ -223,7 +223,7 @@ calspan::Transitions* TransitionsOf(const timelib_tzinfo* tz) noexcept {
         if (valid) offsets[n - 1] = type->offset;
         const std::size_t firstRule = n;
         for (int year = static_cast<int>(utc.year); valid && year <= utc.year + kTableRuleYears; ++year) {
-            const YearTransitions each = TransitionsOf(*tz->posix_info, year);
+            const YearTransitions each = ChangesIn(*tz->posix_info, year);
             for (int k = 0; k < 2; ++k) {
                 if (each.time[k] <= times[n - 1]) continue;
                 times[n] = each.time[k];

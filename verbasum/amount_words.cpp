@@ -528,7 +528,7 @@ void LettersOf(char* text, std::size_t length, Letters letters) noexcept {
 // A form's text, as the composers write it (every word with a space before
 // it), in the letters asked for.
 template <Encoding E>
-Spelled Finished(char* buf, std::size_t length, Letters letters) noexcept {
+Spelled InLetters(char* buf, std::size_t length, Letters letters) noexcept {
     if (length == 0) return {buf, 0};
     if (letters == Letters::Sentence) CapitalizeFirst<E>(buf + 1);
     return {buf + 1, length - 1};
@@ -618,7 +618,7 @@ Spelled SpellAmount(char* buf, const ExactAmount& amount, GrammaticalCase gramma
         const Vocabulary<E>& words = *g_formWords<E>[genitive][form];
         const std::size_t length = cents == CentsForm::Words ? PutAmount(buf, words, amount, showZero, showCurrency)
                                                              : PutChequeAmount(buf, words, amount, showCurrency, cents);
-        return Finished<E>(buf, length, letters);
+        return InLetters<E>(buf, length, letters);
     });
 }
 
@@ -628,7 +628,7 @@ Spelled SpellNumber(char* buf, const ExactAmount& number, Gender gender, Grammat
     return InEncoding(encoding, [&](auto e) {
         constexpr Encoding E = decltype(e)::value;
         const Vocabulary<E>& words = *g_formWords<E>[static_cast<int>(grammaticalCase)][form];
-        return Finished<E>(buf, PutCardinal(buf, words, g_formWords<E>[0][form]->zero, gender, number), letters);
+        return InLetters<E>(buf, PutCardinal(buf, words, g_formWords<E>[0][form]->zero, gender, number), letters);
     });
 }
 
@@ -802,7 +802,7 @@ Spelled SpellDecimal(char* buf, const DecimalNumber& number, Gender gender, Gram
         const Vocabulary<E>& words = *g_formWords<E>[static_cast<int>(grammaticalCase)][form];
         const std::size_t length = PutDecimal(buf, words, g_formWords<E>[0][form]->zero, g_decimalWords<E>[form], gender,
                                               grammaticalCase, number, unit, half);
-        return Finished<E>(buf, length, letters);
+        return InLetters<E>(buf, length, letters);
     });
 }
 
@@ -842,7 +842,7 @@ Spelled SpellOrdinal(char* buf, int number, Gender gender, GrammaticalCase gramm
     return InEncoding(encoding, [&](auto e) {
         constexpr Encoding E = decltype(e)::value;
         const OrdinalVocabulary<E>& words = *g_ordinalWords<E>[gender][static_cast<int>(grammaticalCase)][form];
-        return Finished<E>(buf, PutOrdinal(buf, words, number), letters);
+        return InLetters<E>(buf, PutOrdinal(buf, words, number), letters);
     });
 }
 

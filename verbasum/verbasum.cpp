@@ -32,12 +32,12 @@ namespace {
 using verbasum::Encoding;
 
 // The text of an amount as a PHP string of exactly its length.
-zend_string* NewAmountWords(double amount, bool showZero, bool showCurrency, Encoding encoding) {
+zend_string* NewLegacyWords(double amount, bool showZero, bool showCurrency, Encoding encoding) {
     char text[verbasum::kSpellBufferSize];
     return zend_string_init(text, verbasum::AmountToWords(text, amount, showZero, showCurrency, encoding), 0);
 }
 
-void ReturnAmountWords(Encoding encoding, INTERNAL_FUNCTION_PARAMETERS) {
+void ReturnLegacyWords(Encoding encoding, INTERNAL_FUNCTION_PARAMETERS) {
     double amount = 0;
     bool showZero = true;
     bool showCurrency = true;
@@ -47,7 +47,7 @@ void ReturnAmountWords(Encoding encoding, INTERNAL_FUNCTION_PARAMETERS) {
         Z_PARAM_BOOL(showZero)
         Z_PARAM_BOOL(showCurrency)
     ZEND_PARSE_PARAMETERS_END();
-    RETURN_NEW_STR(NewAmountWords(amount, showZero, showCurrency, encoding));
+    RETURN_NEW_STR(NewLegacyWords(amount, showZero, showCurrency, encoding));
 }
 
 // What PHP 8.3 and later name a value in a TypeError ("true given"); 8.2 names
@@ -137,7 +137,7 @@ struct Option {
 using verbasum::GrammaticalCase;
 using verbasum::Letters;
 
-constexpr Option<GrammaticalCase, 3> kCases{{{"nominative", GrammaticalCase::Nominative, false},
+constexpr Option<GrammaticalCase, 3> kCaseOptions{{{"nominative", GrammaticalCase::Nominative, false},
                                              {"genitive", GrammaticalCase::Genitive, false},
                                              {"accusative", GrammaticalCase::Accusative, false}},
                                             "must be \"nominative\", \"genitive\" or \"accusative\""};
@@ -252,7 +252,7 @@ void ReturnNumberWords(zval* return_value, bool ordinal, zend_string* numberText
     auto grammaticalCase = verbasum::GrammaticalCase::Nominative;
     auto letters = verbasum::Letters::Lower;
     auto encoding = Encoding::Utf8;
-    if (!TakeOption(genderName, 2, kGenders, &gender) || !TakeOption(caseName, 3, kCases, &grammaticalCase) ||
+    if (!TakeOption(genderName, 2, kGenders, &gender) || !TakeOption(caseName, 3, kCaseOptions, &grammaticalCase) ||
         !TakeOption(lettersName, 4, kLetters, &letters) || !TakeOption(encodingName, 5, kEncodings, &encoding)) {
         RETURN_THROWS();
     }
@@ -337,7 +337,7 @@ void ReturnDecimalWords(zval* return_value, const zval* number, bool percent, ze
     auto letters = verbasum::Letters::Lower;
     auto encoding = Encoding::Utf8;
     if ((!percent && !TakeOption(genderName, 2, kGenders, &gender)) ||
-        !TakeOption(caseName, first, kCases, &grammaticalCase) || !TakeOption(lettersName, first + 1, kLetters, &letters) ||
+        !TakeOption(caseName, first, kCaseOptions, &grammaticalCase) || !TakeOption(lettersName, first + 1, kLetters, &letters) ||
         !TakeOption(encodingName, first + 2, kEncodings, &encoding)) {
         RETURN_THROWS();
     }
@@ -518,7 +518,7 @@ bool FramelessDouble(zval* arg, uint32_t argNum, double* dest) {
 }
 
 // The legacy functions' frameless forms; a missing argument (nullptr) is its default.
-void FramelessAmountWords(zval* return_value, Encoding encoding, zval* arg1, zval* arg2, zval* arg3) {
+void FramelessLegacyWords(zval* return_value, Encoding encoding, zval* arg1, zval* arg2, zval* arg3) {
     double amount;
     bool showZero = true;
     bool showCurrency = true;
@@ -529,7 +529,7 @@ void FramelessAmountWords(zval* return_value, Encoding encoding, zval* arg1, zva
     if (arg3 != nullptr) {
         Z_FLF_PARAM_BOOL(3, showCurrency);
     }
-    RETURN_NEW_STR(NewAmountWords(amount, showZero, showCurrency, encoding));
+    RETURN_NEW_STR(NewLegacyWords(amount, showZero, showCurrency, encoding));
 flf_clean:;
 }
 
@@ -605,12 +605,12 @@ void FramelessDecimal(zval* return_value, bool percent, zval* arg1, zval* arg2, 
     CallFramed(g_decimalFunctions[percent ? 1 : 0], return_value, arg1, arg2, arg3);
 }
 
-ZEND_FRAMELESS_FUNCTION(verbaSum_UTF8_el, 1) { FramelessAmountWords(return_value, Encoding::Utf8, arg1, nullptr, nullptr); }
-ZEND_FRAMELESS_FUNCTION(verbaSum_UTF8_el, 2) { FramelessAmountWords(return_value, Encoding::Utf8, arg1, arg2, nullptr); }
-ZEND_FRAMELESS_FUNCTION(verbaSum_UTF8_el, 3) { FramelessAmountWords(return_value, Encoding::Utf8, arg1, arg2, arg3); }
-ZEND_FRAMELESS_FUNCTION(verbaSum_ANSI_el, 1) { FramelessAmountWords(return_value, Encoding::Cp1253, arg1, nullptr, nullptr); }
-ZEND_FRAMELESS_FUNCTION(verbaSum_ANSI_el, 2) { FramelessAmountWords(return_value, Encoding::Cp1253, arg1, arg2, nullptr); }
-ZEND_FRAMELESS_FUNCTION(verbaSum_ANSI_el, 3) { FramelessAmountWords(return_value, Encoding::Cp1253, arg1, arg2, arg3); }
+ZEND_FRAMELESS_FUNCTION(verbaSum_UTF8_el, 1) { FramelessLegacyWords(return_value, Encoding::Utf8, arg1, nullptr, nullptr); }
+ZEND_FRAMELESS_FUNCTION(verbaSum_UTF8_el, 2) { FramelessLegacyWords(return_value, Encoding::Utf8, arg1, arg2, nullptr); }
+ZEND_FRAMELESS_FUNCTION(verbaSum_UTF8_el, 3) { FramelessLegacyWords(return_value, Encoding::Utf8, arg1, arg2, arg3); }
+ZEND_FRAMELESS_FUNCTION(verbaSum_ANSI_el, 1) { FramelessLegacyWords(return_value, Encoding::Cp1253, arg1, nullptr, nullptr); }
+ZEND_FRAMELESS_FUNCTION(verbaSum_ANSI_el, 2) { FramelessLegacyWords(return_value, Encoding::Cp1253, arg1, arg2, nullptr); }
+ZEND_FRAMELESS_FUNCTION(verbaSum_ANSI_el, 3) { FramelessLegacyWords(return_value, Encoding::Cp1253, arg1, arg2, arg3); }
 ZEND_FRAMELESS_FUNCTION(verbaSum, 1) { FramelessSpelled(return_value, arg1, nullptr, nullptr); }
 ZEND_FRAMELESS_FUNCTION(verbaSum, 2) { FramelessSpelled(return_value, arg1, arg2, nullptr); }
 ZEND_FRAMELESS_FUNCTION(verbaSum, 3) { FramelessSpelled(return_value, arg1, arg2, arg3); }
@@ -731,7 +731,7 @@ PHP_FUNCTION(verbaDate) {
     zend_long year = 0;
     int month = 0;
     int day = 0;
-    if (!DateOf(date, &year, &month, &day) || !TakeOption(caseName, 2, kCases, &form.grammaticalCase) ||
+    if (!DateOf(date, &year, &month, &day) || !TakeOption(caseName, 2, kCaseOptions, &form.grammaticalCase) ||
         !TakeOption(dayName, 3, kDayForms, &form.day) || !TakeOption(yearName, 4, kYearForms, &form.year) ||
         !TakeOption(lettersName, 7, kLetters, &form.letters) || !TakeOption(encodingName, 8, kEncodings, &form.encoding)) {
         RETURN_THROWS();
@@ -775,7 +775,7 @@ PHP_FUNCTION(verbaDuration) {
         }
         parts[p] = Z_LVAL_P(value);
     }
-    if (!TakeOption(caseName, 2, kCases, &form.grammaticalCase) || !TakeOption(lettersName, 4, kLetters, &form.letters) ||
+    if (!TakeOption(caseName, 2, kCaseOptions, &form.grammaticalCase) || !TakeOption(lettersName, 4, kLetters, &form.letters) ||
         !TakeOption(encodingName, 5, kEncodings, &form.encoding)) {
         RETURN_THROWS();
     }
@@ -788,8 +788,8 @@ PHP_FUNCTION(verbaSum_version) {
     RETURN_STRINGL(PHP_VERBASUM_VERSION, sizeof(PHP_VERBASUM_VERSION) - 1);
 }
 
-PHP_FUNCTION(verbaSum_UTF8_el) { ReturnAmountWords(Encoding::Utf8, INTERNAL_FUNCTION_PARAM_PASSTHRU); }
-PHP_FUNCTION(verbaSum_ANSI_el) { ReturnAmountWords(Encoding::Cp1253, INTERNAL_FUNCTION_PARAM_PASSTHRU); }
+PHP_FUNCTION(verbaSum_UTF8_el) { ReturnLegacyWords(Encoding::Utf8, INTERNAL_FUNCTION_PARAM_PASSTHRU); }
+PHP_FUNCTION(verbaSum_ANSI_el) { ReturnLegacyWords(Encoding::Cp1253, INTERNAL_FUNCTION_PARAM_PASSTHRU); }
 
 PHP_MINFO_FUNCTION(verbaSum) {
     php_info_print_table_start();
