@@ -311,9 +311,27 @@ void ReturnNumber(bool ordinal, INTERNAL_FUNCTION_PARAMETERS) {
 // (the number an int, a float or a string, as TakeAmount() leaves it); a null
 // option is its default. verbaPercent() has no gender: its options come one
 // place earlier.
-void ReturnDecimalWords(zval* return_value, const zval* number, bool percent, zend_string* genderName, zend_string* caseName,
-                        zend_string* lettersName, zend_string* encodingName, bool figure = false, bool half = false,
-                        bool perMille = false) {
+// verbaDecimal()'s and verbaPercent()'s string options by meaning, from the
+// function's string arguments in their order (null: not given). A percentage
+// has no gender: verbaPercent()'s options come one place earlier, which only
+// this knows.
+struct DecimalOptions {
+    zend_string* gender = nullptr;
+    zend_string* grammaticalCase = nullptr;
+    zend_string* letters = nullptr;
+    zend_string* encoding = nullptr;
+    uint32_t caseArgument = 3;  // the argument number of the case
+};
+
+DecimalOptions DecimalOptionsOf(bool percent, zend_string* const given[4]) {
+    zend_string* named[4] = {nullptr, nullptr, nullptr, nullptr};
+    const int shift = percent ? 1 : 0;
+    for (int i = 0; i + shift < 4; ++i) named[i + shift] = given[i];
+    return DecimalOptions{named[0], named[1], named[2], named[3], percent ? 2u : 3u};
+}
+
+void ReturnDecimalWords(zval* return_value, const zval* number, bool percent, const DecimalOptions& options, bool figure = false,
+                        bool half = false, bool perMille = false) {
     verbasum::DecimalNumber decimal;
     verbasum::AmountError error = verbasum::AmountError::None;
     switch (Z_TYPE_P(number)) {
@@ -331,14 +349,13 @@ void ReturnDecimalWords(zval* return_value, const zval* number, bool percent, ze
                      "must have at most 42 digits before the point and 42 after it")) {
         RETURN_THROWS();
     }
-    const uint32_t first = percent ? 2 : 3;  // the case's position
+    const uint32_t first = options.caseArgument;
     verbasum::Gender gender = verbasum::kNeuter;  // of the whole part
     auto grammaticalCase = verbasum::GrammaticalCase::Nominative;
     auto letters = verbasum::Letters::Lower;
     auto encoding = Encoding::Utf8;
-    if ((!percent && !TakeOption(genderName, 2, kGenders, &gender)) ||
-        !TakeOption(caseName, first, kCaseOptions, &grammaticalCase) || !TakeOption(lettersName, first + 1, kLetters, &letters) ||
-        !TakeOption(encodingName, first + 2, kEncodings, &encoding)) {
+    if (!TakeOption(options.gender, 2, kGenders, &gender) || !TakeOption(options.grammaticalCase, first, kCaseOptions, &grammaticalCase) ||
+        !TakeOption(options.letters, first + 1, kLetters, &letters) || !TakeOption(options.encoding, first + 2, kEncodings, &encoding)) {
         RETURN_THROWS();
     }
     char text[verbasum::kDecimalBufferSize];
@@ -355,8 +372,7 @@ void ReturnDecimalWords(zval* return_value, const zval* number, bool percent, ze
 void ReturnDecimal(bool percent, INTERNAL_FUNCTION_PARAMETERS) {
     zval number;
     zval* numberArg;
-    zend_string* options[4] = {nullptr, nullptr, nullptr, nullptr};  // verbaPercent() has no gender
-    zend_string** const option = percent ? options + 1 : options;
+    zend_string* given[4] = {nullptr, nullptr, nullptr, nullptr};
     bool figure = false;
     bool half = false;
     bool perMille = false;
@@ -367,11 +383,11 @@ void ReturnDecimal(bool percent, INTERNAL_FUNCTION_PARAMETERS) {
             break;
         }
         Z_PARAM_OPTIONAL
-        Z_PARAM_STR(option[0])
-        Z_PARAM_STR(option[1])
-        Z_PARAM_STR(option[2])
-        if (!percent) {
-            Z_PARAM_STR(option[3])
+        Z_PARAM_STR(given[0])
+        Z_PARAM_STR(given[1])
+        Z_PARAM_STR(given[2])
+        if (!percent) {  // verbaPercent() has one string option fewer, and $perMille
+            Z_PARAM_STR(given[3])
         }
         Z_PARAM_BOOL(figure)
         Z_PARAM_BOOL(half)
@@ -379,7 +395,7 @@ void ReturnDecimal(bool percent, INTERNAL_FUNCTION_PARAMETERS) {
             Z_PARAM_BOOL(perMille)
         }
     ZEND_PARSE_PARAMETERS_END();
-    ReturnDecimalWords(return_value, &number, percent, options[0], options[1], options[2], options[3], figure, half, perMille);
+    ReturnDecimalWords(return_value, &number, percent, DecimalOptionsOf(percent, given), figure, half, perMille);
 }
 
 // verbaSum()'s work once its arguments are taken (the amount an int, a float
@@ -593,13 +609,9 @@ zend_function* g_decimalFunctions[2];  // verbaDecimal(), verbaPercent(): found 
 void FramelessDecimal(zval* return_value, bool percent, zval* arg1, zval* arg2, zval* arg3) {
     if (EXPECTED(Z_TYPE_P(arg1) == IS_LONG || Z_TYPE_P(arg1) == IS_DOUBLE || Z_TYPE_P(arg1) == IS_STRING) &&
         (arg2 == nullptr || Z_TYPE_P(arg2) == IS_STRING) && (arg3 == nullptr || Z_TYPE_P(arg3) == IS_STRING)) {
-        zend_string* const second = arg2 != nullptr ? Z_STR_P(arg2) : nullptr;
-        zend_string* const third = arg3 != nullptr ? Z_STR_P(arg3) : nullptr;
-        if (percent) {
-            ReturnDecimalWords(return_value, arg1, true, nullptr, second, third, nullptr);
-        } else {
-            ReturnDecimalWords(return_value, arg1, false, second, third, nullptr, nullptr);
-        }
+        zend_string* const given[4] = {arg2 != nullptr ? Z_STR_P(arg2) : nullptr, arg3 != nullptr ? Z_STR_P(arg3) : nullptr, nullptr,
+                                       nullptr};
+        ReturnDecimalWords(return_value, arg1, percent, DecimalOptionsOf(percent, given));
         return;
     }
     CallFramed(g_decimalFunctions[percent ? 1 : 0], return_value, arg1, arg2, arg3);

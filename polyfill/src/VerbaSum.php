@@ -365,12 +365,14 @@ final class VerbaSum
     public static function verbaPercent(int|float|string $number, string $case, string $letters, string $encoding,
         bool $figure = false, bool $half = false, bool $perMille = false): string
     {
-        return self::decimal('verbaPercent', $number, 'neuter', $case, $letters, $encoding, $perMille ? 'perMille' : 'percent',
+        // A percentage has no gender: the words are the neuter's, the options
+        // one place earlier (decimalForm() on a null gender).
+        return self::decimal('verbaPercent', $number, null, $case, $letters, $encoding, $perMille ? 'perMille' : 'percent',
             $figure, $half);
     }
 
     /** @param ''|'percent'|'perMille' $unit */
-    private static function decimal(string $function, int|float|string $number, string $gender, string $case,
+    private static function decimal(string $function, int|float|string $number, ?string $gender, string $case,
         string $letters, string $encoding, string $unit, bool $figure = false, bool $half = false): string
     {
         if (is_int($number)) {
@@ -394,7 +396,7 @@ final class VerbaSum
         }
         // The options' words, checked once per set of options (the same words
         // for both functions: verbaPercent()'s are verbaDecimal()'s neuter).
-        [$w, $zeroDigit, $own, $cp1253, $halfWord] = self::$decimalForms[$gender][$case][$letters][$encoding]
+        [$w, $zeroDigit, $own, $cp1253, $halfWord] = self::$decimalForms[$gender ?? ''][$case][$letters][$encoding]
             ??= self::decimalForm($function, $gender, $case, $letters, $encoding);
         $rest = ltrim($fraction, '0');
         if ($half && $fraction !== '' && $fraction[0] === '5' && trim(substr($fraction, 1), '0') === '') {
@@ -421,13 +423,14 @@ final class VerbaSum
     /**
      * verbaDecimal()'s or verbaPercent()'s words, the zero of a fraction's
      * digit, the gender, the encoding and the half word of a set of options;
-     * verbaPercent() has no gender, its options one place earlier.
+     * without a gender (verbaPercent()'s) the neuter, the options one place
+     * earlier.
      *
      * @return array{Words, string, 0|1|2, bool, string}
      */
-    private static function decimalForm(string $function, string $gender, string $case, string $letters, string $encoding): array
+    private static function decimalForm(string $function, ?string $gender, string $case, string $letters, string $encoding): array
     {
-        if ($function === 'verbaPercent') {
+        if ($gender === null) {
             $own = self::NEUTER;
             $case = self::grammaticalCase($function, 2, $case);
             $upper = self::upper($function, 3, $letters);
