@@ -86,10 +86,9 @@ HashTable* RequestTable(HashTable** kept, dtor_func_t destructor) {
 
 // A PHP zone's offsets as a table (php_zone.h), made once the request has
 // counted kTableAfter dates in the zone: making it costs about as much as that
-// many calls without it. At most kKeptTables zones a request. With the table,
-// calGap() with a DateTimeZone on dates after 2038 takes 1.19 times calGap_Y's
-// time, 2.10 times without (bench.php, PHP 8.2), where ext/date's rule is
-// worked out at every call.
+// many calls without it. At most kKeptTables zones a request. Without it,
+// ext/date's rule is worked out at every call past a zone's last transition
+// (docs/benchmarks.md, "The shortcuts and their figures").
 constexpr uint32_t kTableAfter = 64;
 constexpr uint32_t kKeptTables = 64;
 
@@ -159,9 +158,8 @@ bool GapInSettingsZone(zend_long startDate, zend_long endDate, calspan::GapStatu
 
 // The zones made from names are kept for the request: making one (an object,
 // its constructor, the name looked up) costs as much as the rest of a calGap()
-// call (bench.php, PHP 8.2: calGap() with a zone name 304 ns made at each call,
-// 133 to 150 ns kept). A request naming more zones than this makes the others
-// at each call.
+// call (docs/benchmarks.md). A request naming more zones than this makes the
+// others at each call.
 constexpr uint32_t kKeptZones = 64;
 
 // The zone of a call's $timezone argument (argument `argNum`) when it is given: a
@@ -206,9 +204,8 @@ bool ZoneOfArgument(zend_object* timezone, zend_string* timezoneName, zval* name
 }
 
 // calGap()'s and calService()'s arrays (y, m, d; then days), each made once
-// with its keys and copied whole at a call, which then sets the numbers:
-// calGap() takes 1.39 times calGap_Y's time so, against 1.43 to 1.56 times with
-// the keys added one by one (PHP 8.2, TZ=Europe/Athens, three runs of each).
+// with its keys and copied whole at a call, which then sets the numbers,
+// cheaper than adding the keys one by one (docs/benchmarks.md).
 HashTable g_gapShape;
 HashTable g_serviceShape;
 

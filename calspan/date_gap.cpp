@@ -36,9 +36,9 @@ void CivilFromDays(std::int64_t days, std::int64_t* year, int* month, int* day) 
     days += 719468;  // from 0000-03-01
     // Moved by whole eras to count from zero, the same steps run on unsigned
     // numbers, whose divisions by constants compile to a multiplication each
-    // without the corrections for a sign: 75 instructions a date against 93
-    // (callgrind), 3.4% of a calGap_Y call. The range is some 3 billion years
-    // either way, more than any date with a year (an int from 1900) needs.
+    // without the corrections for a sign (docs/benchmarks.md). The range is some
+    // 3 billion years either way, more than any date with a year (an int from
+    // 1900) needs.
     constexpr std::int64_t kShiftEras = std::int64_t{1} << 23;
     constexpr std::int64_t kShift = kShiftEras * kDaysPerEra;
     std::int64_t era = 0;

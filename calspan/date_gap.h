@@ -57,9 +57,8 @@ public:
     // The local date of a timestamp; false when it has none (see DateOfLocalSeconds).
     virtual bool LocalDate(std::int64_t timestamp, CivilDate* date) const noexcept = 0;
     // The same as days since 1970-01-01 (calService() counts days): the date's
-    // day count, or straight from the local clock where the zone has one (a
-    // calService() call of ten periods: 9,863 instructions against 12,362
-    // through the dates, callgrind).
+    // day count, or straight from the local clock where the zone has one, which
+    // skips the date (docs/benchmarks.md).
     virtual bool LocalDay(std::int64_t timestamp, std::int64_t* day) const noexcept;
 
 protected:

@@ -384,8 +384,7 @@ ZoneFile* ReadZoneFile(const unsigned char* bytes, std::size_t size) noexcept {
 
     // The rule's years worked out once, from the UTC year of the last transition:
     // past it, glibc works out the year's two changes again at every call, and
-    // so did this reader before the table (calGap_Y with TZ=Europe/Athens on
-    // dates after 2037: 2,020 instructions a call then, 1,125 with it).
+    // so did this reader before the table (docs/benchmarks.md).
     std::int64_t ruleFirstYear = 0;
     std::size_t ruleYears = 0;
     if (rule.hasSummer) {

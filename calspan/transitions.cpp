@@ -9,9 +9,8 @@ namespace {
 
 // Buckets of about 97 days each: a timestamp's bucket leads to its transition in
 // a step or two, where halving the table takes seven or eight dependent loads
-// (PHP 8.2, TZ=Europe/Athens, dates of 2010 to 2023: calGap_Y 105 to 113 ns,
-// against 156 to 172 ns halving; in UTC, with no transitions, 92 to 99 ns). Transitions that would need more than
-// kMaxBuckets buckets, or put more than kMaxInBucket in one, are halved.
+// (docs/benchmarks.md). Transitions that would need more than kMaxBuckets
+// buckets, or put more than kMaxInBucket in one, are halved.
 constexpr int kBucketShift = 23;
 constexpr std::size_t kMaxBuckets = 8192;
 constexpr std::size_t kMaxInBucket = 8;

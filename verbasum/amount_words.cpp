@@ -56,9 +56,7 @@ std::size_t WriteBadNumber(char* buf) noexcept {
 
 // The whole part of a value from 0 to 2^63, exactly as std::floor gives it,
 // without the library call or the long inline sequence a compiler makes of
-// floor where it cannot assume a rounding instruction: verbaSum_UTF8_el 3 to 4%
-// faster (PHP 8.2, the bench's amounts, six runs each: medians 58.1 against
-// 60.3 ns a call) and 15 instructions fewer a call.
+// floor where it cannot assume a rounding instruction (docs/benchmarks.md).
 double WholePart(double value) noexcept { return static_cast<double>(static_cast<std::int64_t>(value)); }
 
 // The number words of a value 0..999 in one gender: its hundreds word, then the
@@ -393,9 +391,8 @@ AmountError ScanDecimal(const char* text, std::size_t length, ExactAmount* out, 
     // The early exit: a numeral with no digit past the cents, whose digits'
     // number times a power of ten is its cents, at most 19 digits with the
     // zeros that adds. Every plain numeral of a DECIMAL(19,2) column takes it,
-    // and the shortest decimal of any float of whole cents below 10^17: without
-    // it verbaSum($string) takes 5.6% more instructions on the bench's amounts
-    // (1,049 against 993 a call, callgrind).
+    // and the shortest decimal of any float of whole cents below 10^17
+    // (docs/benchmarks.md).
     const std::int64_t scale = 2 - (fractionEnd - fraction) + exponent;
     if (scale >= 0 && (wholeEnd - whole) + (fractionEnd - fraction) + scale <= 19) {
         std::uint64_t cents = value;
@@ -582,9 +579,8 @@ AmountError ExactOfDouble(double amount, ExactAmount* out) noexcept {
     const double magnitude = std::fabs(amount);
     if (magnitude < kWholeCentsBound) {
         // The common amount, a whole number of cents: its whole euros are then
-        // its whole part, taken beside the cents rather than from them. The
-        // bench's amounts take 849 instructions a verbaSum($float) call this
-        // way, 1,606 through the shortest decimal below (callgrind).
+        // its whole part, taken beside the cents rather than from them, at half
+        // the cost of the shortest decimal below (docs/benchmarks.md).
         const auto cents = static_cast<std::int64_t>(magnitude * 100.0 + 0.5);
         if (static_cast<double>(cents) / 100.0 == magnitude) {
             const auto euros = static_cast<std::int64_t>(magnitude);
@@ -704,7 +700,7 @@ namespace {
 // of k places reads back as the same double, and one that read back at fewer
 // places would have been taken first. Any other double goes through its
 // shortest digits; this way is taken for the rates and measures documents
-// write (the bench's decimals: 2.5 times faster than through std::to_chars).
+// write, far cheaper than std::to_chars (docs/benchmarks.md).
 inline constexpr int kMaxFewPlaces = 4;
 inline constexpr double kFewPlacesBound[kMaxFewPlaces + 1] = {
     9007199254740992.0,  // 2^53

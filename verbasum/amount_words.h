@@ -9,9 +9,7 @@
 
 // A small step inlined into each of the few functions that call it, where the
 // compiler would otherwise make it a call on the hot path: the composer's steps
-// here, the binding's readers of verbaSum()'s options. Without it the bench's
-// amounts take 4.7% more instructions in verbaSum_UTF8_el (757 against 723 a
-// call, callgrind), 2.5 to 3% more in verbaSum()'s forms.
+// here, the binding's readers of verbaSum()'s options (docs/benchmarks.md).
 #if defined(_MSC_VER)
 #define VERBASUM_INLINE __forceinline
 #else

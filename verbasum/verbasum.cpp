@@ -644,8 +644,8 @@ ZEND_FRAMELESS_FUNCTION(verbaPercent, 3) { FramelessDecimal(return_value, true, 
 // give each form's address as the void* of zend_frameless_function_info, which
 // C++ does not convert implicitly (tried with 8.4's gen_stub.php and
 // "@generate-legacy-arginfo 80200": one header for 8.2 on, that g++ rejects).
-// The forms stay on their gain: about 2 ns of a 30 to 36 ns call on PHP 8.6
-// (docs/benchmarks.md), more where no argument needs coercion.
+// The forms stay on their gain, small but measured (docs/benchmarks.md), more
+// where no argument needs coercion.
 #define VERBASUM_FRAMELESS(name)                                                       \
     const zend_frameless_function_info kFrameless_##name[] = {                        \
         {reinterpret_cast<void*>(ZEND_FRAMELESS_FUNCTION_NAME(name, 1)), 1},          \

@@ -155,9 +155,8 @@ final class VerbaSum
     /**
      * verbaNumber()'s and verbaOrdinal()'s options checked so far, with their
      * words, by gender, case, letters and encoding: nested, because one key made
-     * of the four costs its concatenation at every call (a loop of look-ups on
-     * PHP 8.2: 93 ns a look-up nested, 169 ns by one key; verbaNumber() takes
-     * some 800 ns).
+     * of the four costs its concatenation at every call, about twice a nested
+     * look-up (docs/benchmarks.md in the modules' repository).
      *
      * @var array<string, array<string, array<string, array<string, array{Words, 0|1|2, bool, string}>>>>
      */
