@@ -18,7 +18,7 @@ $calls = [
 ];
 $options = [
     'verbaDecimal' => ['1, "male"', '1, "neuter", "dative"', '1, letters: "Title"', '1, encoding: "latin1"', '1, []',
-                       '1, "neuter", "nominative", "lower", "UTF-8", false, false, 8', 'number: 1, colour: "red"'],
+                       '1, "neuter", "nominative", "lower", "UTF-8", false, false, 8', '1, perMille: true', 'number: 1, colour: "red"'],
     'verbaPercent' => ['1, "dative"', '1, "genitive", "Title"', '1, encoding: "latin1"', '1, gender: "neuter"',
                        '1, "nominative", "lower", "UTF-8", false, false, false, 8', '1, half: "x"', '1, perMille: []'],
 ];
@@ -110,6 +110,8 @@ verbaDecimal(1, [])
   TypeError: verbaDecimal(): Argument #2 ($gender) must be of type string, array given
 verbaDecimal(1, "neuter", "nominative", "lower", "UTF-8", false, false, 8)
   ArgumentCountError: verbaDecimal() expects at most 7 arguments, 8 given
+verbaDecimal(1, perMille: true)
+  Error: Unknown named parameter $perMille
 verbaDecimal(number: 1, colour: "red")
   Error: Unknown named parameter $colour
 verbaPercent("")
