@@ -1,7 +1,8 @@
 // Fuzz target for the composers: any 8 bytes as a double and any flags through
 // the legacy composer, in both encodings; the rest of the input as a decimal
-// string through the exact parser and every form; both as decimal numbers
-// through every form of the decimal words.
+// string through the exact parser and every form (title case and a cheque's
+// cents too); both as decimal numbers through every form of the decimal words,
+// each unit, with and without the half, and their figures.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -108,10 +109,12 @@ void CheckForms(const char* input, std::size_t size, bool showZero, bool showCur
     ExactAmount exact;
     if (ParseDecimal(input, size, &exact) != AmountError::None) return;
     for (int genitive = 0; genitive < 2; ++genitive) {
-        static const std::set<std::string> allowed[2][2] = {
-            {AllowedWords(*g_formWords<Encoding::Cp1253>[0][0]), AllowedWords(*g_formWords<Encoding::Cp1253>[0][1])},
-            {AllowedWords(*g_formWords<Encoding::Cp1253>[1][0]), AllowedWords(*g_formWords<Encoding::Cp1253>[1][1])}};
-        for (Letters letters : {Letters::Upper, Letters::Lower, Letters::Sentence}) {
+        static const std::set<std::string> allowed[2][kLetterForms] = {
+            {AllowedWords(*g_formWords<Encoding::Cp1253>[0][0]), AllowedWords(*g_formWords<Encoding::Cp1253>[0][1]),
+             AllowedWords(*g_formWords<Encoding::Cp1253>[0][2])},
+            {AllowedWords(*g_formWords<Encoding::Cp1253>[1][0]), AllowedWords(*g_formWords<Encoding::Cp1253>[1][1]),
+             AllowedWords(*g_formWords<Encoding::Cp1253>[1][2])}};
+        for (Letters letters : {Letters::Upper, Letters::Lower, Letters::Sentence, Letters::Title}) {
             const auto grammaticalCase = genitive ? GrammaticalCase::Genitive : GrammaticalCase::Nominative;
             char cp[kSpellBufferSize];
             char utf8[kSpellBufferSize];
@@ -131,10 +134,24 @@ void CheckForms(const char* input, std::size_t size, bool showZero, bool showCur
                 if (end == std::string::npos) end = text.size();
                 const std::string word = text.substr(start, end - start);
                 if (word.empty() && !text.empty()) Fail("leading, trailing or double space", text);
-                if (!word.empty() && (start > 0 || letters != Letters::Sentence) && allowed[genitive][letters == Letters::Upper ? 0 : 1].count(word) == 0) {
+                if (!word.empty() && (start > 0 || letters != Letters::Sentence) && allowed[genitive][FormOf(letters)].count(word) == 0) {
                     Fail("word not from the form's tables", text);
                 }
                 start = end + 1;
+            }
+            // A cheque's cents in figures: the euros always, one space between
+            // words, the UTF-8 text the code page text decoded, and the figure
+            // after the conjunction.
+            for (CentsForm cents : {CentsForm::Figure, CentsForm::Fraction}) {
+                const Spelled c = SpellAmount(cp, exact, grammaticalCase, letters, showZero, showCurrency, Encoding::Cp1253, cents);
+                const Spelled u = SpellAmount(utf8, exact, grammaticalCase, letters, showZero, showCurrency, Encoding::Utf8, cents);
+                const std::string cheque(c.text, c.length);
+                if (cheque.empty() || cheque.front() == ' ' || cheque.back() == ' ' || cheque.find("  ") != std::string::npos) {
+                    Fail("cheque badly spaced", cheque);
+                }
+                CheckUtf8(cheque, u.text, u.length);
+                const bool figure = cents == CentsForm::Fraction || exact.cents > 0;
+                if (figure != (cheque.find_first_of("0123456789") != std::string::npos)) Fail("cheque cents in figures", cheque);
             }
         }
     }
@@ -146,12 +163,14 @@ void CheckForms(const char* input, std::size_t size, bool showZero, bool showCur
 void CheckDecimal(const DecimalNumber& number) {
     for (Gender gender : {kMasculine, kFeminine, kNeuter}) {
         for (auto grammaticalCase : {GrammaticalCase::Nominative, GrammaticalCase::Genitive, GrammaticalCase::Accusative}) {
-            for (Letters letters : {Letters::Upper, Letters::Lower, Letters::Sentence}) {
-                for (bool percent : {false, true}) {
+            for (Letters letters : {Letters::Upper, Letters::Lower, Letters::Sentence, Letters::Title}) {
+                for (int form = 0; form < 6; ++form) {  // each unit, with and without the half
+                    const auto unit = static_cast<DecimalUnit>(form % 3);
+                    const bool half = form >= 3;
                     char cp[kDecimalBufferSize];
                     char utf8[kDecimalBufferSize];
-                    const Spelled a = SpellDecimal(cp, number, gender, grammaticalCase, letters, Encoding::Cp1253, percent);
-                    const Spelled b = SpellDecimal(utf8, number, gender, grammaticalCase, letters, Encoding::Utf8, percent);
+                    const Spelled a = SpellDecimal(cp, number, gender, grammaticalCase, letters, Encoding::Cp1253, unit, half);
+                    const Spelled b = SpellDecimal(utf8, number, gender, grammaticalCase, letters, Encoding::Utf8, unit, half);
                     const std::string text(a.text, a.length);
                     if (std::strlen(a.text) != a.length || std::strlen(b.text) != b.length) Fail("length and NUL disagree", text);
                     if (text.empty() || text.front() == ' ' || text.back() == ' ' || text.find("  ") != std::string::npos) {
@@ -161,6 +180,9 @@ void CheckDecimal(const DecimalNumber& number) {
                     std::size_t words = 1;
                     for (char c : text) words += c == ' ' ? 1 : 0;
                     if (words > kMaxDecimalWords + 1) Fail("more decimal words than the buffer holds", text);  // "τοις εκατό" is one entry
+                    char figure[kFigureBufferSize];
+                    const std::size_t n = DecimalFigure(figure, number, unit, Encoding::Cp1253);
+                    if (n + 1 > kFigureBufferSize || figure[0] != '(' || figure[n - 1] != ')') Fail("decimal figure", std::string(figure, n));
                 }
             }
         }
