@@ -26,6 +26,10 @@ if ($section === 'amounts') {
               "verbaPercent(24, 'accusative')" => [verbaPercent(24, 'accusative'), 'με συντελεστή %s (24%%)']] as $call => [$text, $format]) {
         printf("  %-44s " . $format . "\n", "$call:", $text);
     }
+    // A deed's date, a certificate's span, a cheque's cents.
+    printf("  Σήμερα, την %s\n", verbaDate('2026-12-25', 'accusative', weekday: true));
+    printf("  Συνολική προϋπηρεσία: %s\n", verbaDuration(['y' => 5, 'm' => 3, 'd' => 12]));
+    printf("  %s\n", verbaSum('1000.50', cents: 'fraction', figure: true));
 }
 
 if ($section === 'dates') {
@@ -57,4 +61,7 @@ if ($section === 'dates') {
                            [$d('2013-09-01'), $d('2015-08-31'), 12 / 24], [$d('2015-09-01'), $d('2017-12-12')]]);
     printf("  calService(four contracts, one at half time): %s (%d days)\n",
            $span($service['y'], $service['m'], $service['d']), $service['days']);
+    // Leave and deadlines: Greek holidays and Orthodox Easter.
+    printf("  calWorkdays('2026-04-06', '2026-04-17'): %d working days (Easter %s)\n",
+           calWorkdays('2026-04-06', '2026-04-17'), calEaster(2026));
 }
