@@ -33,40 +33,30 @@ const LocalTimeType* Types(const timelib_tzinfo* tz) noexcept {
     return reinterpret_cast<const LocalTimeType*>(tz->type);
 }
 
-constexpr std::int64_t kSecondsPerDay = 86400;
-
 // The years of a zone's rule a table holds after its last transition.
 constexpr int kTableRuleYears = 100;
 
-// Days from `newYear` (January 1st of `year`, in days since 1970-01-01) to the day
-// of a POSIX TZ rule (Jn, n or Mm.w.d). Years here are those whose dates fit a
-// tm, so plain ints do.
-int RuleDay(const timelib_posix_trans_info& rule, int year, std::int64_t newYear) noexcept {
+// The day of a change of timelib's rule as the core's rule reads it; its time
+// of day stays with timelib's, as wide as its offsets.
+calspan::RuleChange ChangeOf(const timelib_posix_trans_info& rule) noexcept {
+    calspan::RuleChange change{};
     switch (rule.type) {
-        case TIMELIB_POSIX_TRANS_TYPE_JULIAN_NO_FEB29: {
-            const int leapDay = calspan::DaysInMonth(year, 2) - 28;
-            return rule.days - 1 + (rule.days >= 60 ? leapDay : 0);
-        }
-        case TIMELIB_POSIX_TRANS_TYPE_JULIAN_FEB29:
-            return rule.days;
-        case TIMELIB_POSIX_TRANS_TYPE_MWD: {
-            // The weekday of the month's first day (0 = Sunday; 1970-01-01 was a
-            // Thursday), then the rule's week of its weekday, week 5 being the last.
-            const std::int64_t first = calspan::DaysFromCivil(year, rule.mwd.month, 1);
-            int dow = static_cast<int>((first + 4) % 7);
-            if (dow < 0) dow += 7;
-            int day = rule.mwd.dow - dow;
-            if (day < 0) day += 7;
-            const int length = calspan::DaysInMonth(year, rule.mwd.month);
-            for (int week = 1; week < rule.mwd.week; ++week) {
-                if (day + 7 >= length) break;
-                day += 7;
-            }
-            return static_cast<int>(first - newYear) + day;
-        }
-        default:
-            return 0;
+        case TIMELIB_POSIX_TRANS_TYPE_JULIAN_NO_FEB29:
+            change.kind = calspan::RuleChange::Julian1;
+            change.day = rule.days;
+            break;
+        case TIMELIB_POSIX_TRANS_TYPE_MWD:
+            change.kind = calspan::RuleChange::MonthWeekDay;
+            change.month = rule.mwd.month;
+            change.week = rule.mwd.week;
+            change.weekday = rule.mwd.dow;
+            break;
+        default:  // timelib's n, and January 1st for what it does not know
+            change.kind = calspan::RuleChange::Julian0;
+            change.day = rule.type == TIMELIB_POSIX_TRANS_TYPE_JULIAN_FEB29 ? rule.days : 0;
+            break;
     }
+    return change;
 }
 
 // A year's two transitions of a POSIX TZ rule, in time order, each with the type
@@ -76,13 +66,11 @@ struct YearTransitions {
     int type[2];
 };
 
+// timelib asks for the timestamp's UTC year and the years on either side, of
+// any year a tm holds (glibc only for its UTC year, from 1971).
 YearTransitions ChangesIn(const timelib_posix_str& posix, int year) noexcept {
-    const std::int64_t newYear = calspan::DaysFromCivil(year, 1, 1);
-    const std::int64_t start = newYear * kSecondsPerDay;
-    const std::int64_t begin =
-        start + RuleDay(*posix.dst_begin, year, newYear) * kSecondsPerDay + posix.dst_begin->hour - posix.std_offset;
-    const std::int64_t end =
-        start + RuleDay(*posix.dst_end, year, newYear) * kSecondsPerDay + posix.dst_end->hour - posix.dst_offset;
+    const std::int64_t begin = calspan::ChangeIn(ChangeOf(*posix.dst_begin), year, posix.std_offset) + posix.dst_begin->hour;
+    const std::int64_t end = calspan::ChangeIn(ChangeOf(*posix.dst_end), year, posix.dst_offset) + posix.dst_end->hour;
     if (begin < end) return YearTransitions{{begin, end}, {posix.type_index_dst_type, posix.type_index_std_type}};
     return YearTransitions{{end, begin}, {posix.type_index_std_type, posix.type_index_dst_type}};
 }
@@ -169,13 +157,7 @@ bool DefaultZone(PhpZone* zone) noexcept {
 }
 
 bool PhpZone::LocalSeconds(std::int64_t timestamp, std::int64_t* local) const noexcept {
-    // Offsets are within a day or so; a timestamp that close to the limits has no
-    // date anyway.
-    constexpr std::int64_t kMargin = std::int64_t{1} << 32;
-    if (timestamp > std::numeric_limits<std::int64_t>::max() - kMargin ||
-        timestamp < std::numeric_limits<std::int64_t>::min() + kMargin) {
-        return false;
-    }
+    if (!calspan::HasOffsetMargin(timestamp)) return false;
     std::int64_t offset = fixedOffset_;
     if (table_ != nullptr && timestamp >= table_->First() && timestamp < table_->Last()) {
         offset = table_->Between(timestamp);

@@ -25,24 +25,9 @@
 #include <cstdint>
 
 #include "date_gap.h"
+#include "zone_file.h"
 
 namespace calspan {
-
-// A zone file's data as the C library uses them to give a local time: its
-// transitions (64-bit data), the offset before the first of them, and its footer
-// rule for instants past the last.
-class ZoneFile;
-
-// The file's data, allocated; null when the file is not one the module reads
-// itself (the caller then goes through the C library). Free with FreeZoneFile().
-ZoneFile* ReadZoneFile(const unsigned char* bytes, std::size_t size) noexcept;
-void FreeZoneFile(ZoneFile* file) noexcept;
-// What a file's data take in memory, in bytes.
-std::size_t ZoneFileBytes(const ZoneFile& file) noexcept;
-
-// The offset east of UTC at a timestamp, as localtime_r() would give it with the
-// file as the zone; false for an instant the C library must answer itself.
-bool OffsetAt(const ZoneFile& file, std::int64_t timestamp, std::int32_t* offset) noexcept;
 
 // The process's zone, looked up when it is made: one per call.
 class ProcessZone final : public Zone {

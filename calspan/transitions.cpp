@@ -1,5 +1,7 @@
 #include "transitions.h"
 
+#include "civil_date.h"
+
 #include <limits>
 #include <new>
 
@@ -100,6 +102,31 @@ std::int32_t Transitions::Between(std::int64_t timestamp) const noexcept {
         length -= half;
     }
     return offsets_[first - times_];
+}
+
+std::int64_t ChangeIn(const RuleChange& change, std::int64_t year, std::int64_t offsetBefore) noexcept {
+    constexpr std::int64_t kSecondsPerDay = 86400;
+    std::int64_t day = civil::DaysFromCivil(year, 1, 1);
+    switch (change.kind) {
+        case RuleChange::Julian1:
+            day += change.day - 1 + (change.day >= 60 && civil::DaysInMonth(year, 2) == 29 ? 1 : 0);
+            break;
+        case RuleChange::Julian0:
+            day += change.day;
+            break;
+        case RuleChange::MonthWeekDay: {
+            // The rule's week of its weekday in the month, week 5 being the last.
+            const std::int64_t first = civil::DaysFromCivil(year, change.month, 1);
+            const int sundayFirst = (civil::WeekdayOf(first) + 1) % 7;  // the rule counts from Sunday
+            int inMonth = change.weekday - sundayFirst;
+            if (inMonth < 0) inMonth += 7;
+            const int length = civil::DaysInMonth(year, change.month);
+            for (int week = 1; week < change.week && inMonth + 7 < length; ++week) inMonth += 7;
+            day = first + inMonth;
+            break;
+        }
+    }
+    return day * kSecondsPerDay - offsetBefore + change.seconds;
 }
 
 }  // namespace calspan

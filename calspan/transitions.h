@@ -1,12 +1,37 @@
 // A zone's offsets between its transitions, found from an instant in a step or
-// two: the process's zone files (process_zone.cpp) and PHP's zones named in a
-// call (php_zone.cpp) both look offsets up here. Plain C++ with no PHP in it.
+// two, and the changes of a POSIX TZ rule after them: the process's zone files
+// (process_zone.cpp) and PHP's zones named in a call (php_zone.cpp) both look
+// offsets up here. Plain C++ with no PHP in it.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 namespace calspan {
+
+// Offsets are within a day or so: a timestamp closer than this to the limits of
+// int64 has no local time to look up (and no date anyway).
+constexpr bool HasOffsetMargin(std::int64_t timestamp) noexcept {
+    constexpr std::int64_t kMargin = std::int64_t{1} << 32;
+    return timestamp <= INT64_MAX - kMargin && timestamp >= INT64_MIN + kMargin;
+}
+
+// One change of a POSIX TZ rule ("M3.5.0/3"): its day, and its time of that day
+// on the clock in force before it.
+struct RuleChange {
+    enum Kind : unsigned char { Julian1, Julian0, MonthWeekDay } kind;  // Jn (1..365, no Feb 29), n (0..365), Mm.w.d
+    int day;      // Jn, n
+    int month;    // Mm.w.d: 1..12
+    int week;     // 1..5, 5 the last
+    int weekday;  // 0..6, 0 Sunday
+    std::int32_t seconds;
+};
+
+// The instant of a rule's change in a year, from January 1st of the year, 00:00
+// UTC, with the offset east of UTC in force before it. glibc and ext/date's
+// timelib agree on this; where they differ is in the years they ask it for
+// (each adapter says which).
+std::int64_t ChangeIn(const RuleChange& change, std::int64_t year, std::int64_t offsetBefore) noexcept;
 
 class Transitions {
 public:

@@ -480,4 +480,25 @@ TEST(Transitions, TimesAtTheEndsOfTheRange) {
     }
 }
 
+// A POSIX rule's change in a year, as both kinds of zone work it out: each kind
+// of day, February 29th counted or not, a fifth week the month lacks, and a year
+// before 1970 (which only PHP's zones ask for).
+TEST(RuleChange, EachKindOfDay) {
+    using Change = calspan::RuleChange;
+    const struct {
+        Change change;
+        std::int64_t year;
+        std::int32_t offsetBefore;
+        std::int64_t want;
+    } kCases[] = {
+        {{Change::MonthWeekDay, 0, 3, 5, 0, 3 * 3600}, 2027, 7200, 1806195600},    // 2027-03-28 01:00 UTC
+        {{Change::MonthWeekDay, 0, 10, 5, 0, 4 * 3600}, 2027, 10800, 1824944400},  // 2027-10-31 01:00 UTC
+        {{Change::MonthWeekDay, 0, 2, 5, 1, 0}, 2027, 0, 1803254400},              // 2027-02-22, its last Monday
+        {{Change::MonthWeekDay, 0, 2, 5, 4, 0}, 1969, 0, -26611200},               // 1969-02-27
+        {{Change::Julian1, 60, 0, 0, 0, 2 * 3600}, 2024, 0, 1709258400},           // 2024-03-01 02:00
+        {{Change::Julian0, 59, 0, 0, 0, 0}, 2024, 0, 1709164800},                  // 2024-02-29
+    };
+    for (const auto& c : kCases) EXPECT_EQ(calspan::ChangeIn(c.change, c.year, c.offsetBefore), c.want) << c.want;
+}
+
 }  // namespace
