@@ -79,11 +79,8 @@ namespace {
 static_assert(kFirstHolidayDay == civil::DaysFromCivil(kFirstHolidayYear, 1, 1) &&
               kLastHolidayDay == civil::DaysFromCivil(kLastHolidayYear, 12, 31));
 
-// 0 Monday to 6 Sunday.
-int Weekday(std::int64_t day) noexcept { return civil::WeekdayOf(day); }
-
 bool WorkingWeekday(const WorkRules& rules, std::int64_t day) noexcept {
-    const int weekday = Weekday(day);
+    const int weekday = civil::WeekdayOf(day);  // 0 Monday to 6 Sunday
     return weekday < 5 || (weekday == 5 && rules.saturdays);
 }
 

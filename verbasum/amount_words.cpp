@@ -1,5 +1,6 @@
 #include "amount_words.h"
 #include "amount_words_internal.h"
+#include "text_writer.h"
 
 #include <charconv>
 #include <cmath>
@@ -8,40 +9,6 @@
 
 namespace verbasum {
 namespace {
-
-// Appends words to a text under construction: each word's entry is copied whole
-// (a fixed size, so a few plain moves whatever the compiler) and the text then
-// advances by the word's length. The bytes past it are overwritten by what
-// follows and never returned; BufferFor() leaves room for them.
-class TextWriter {
-public:
-    explicit TextWriter(char* dst) noexcept : dst_(dst), end_(dst) {}
-    template <Encoding E>
-    void Put(const Word<E>& word) noexcept {
-        std::memcpy(end_, &word, sizeof word);
-        end_ += word.length;
-    }
-    void PutBytes(const char* bytes, std::size_t length) noexcept {
-        std::memcpy(end_, bytes, length);
-        end_ += length;
-    }
-    std::size_t Finish() noexcept {
-        *end_ = '\0';
-        return static_cast<std::size_t>(end_ - dst_);
-    }
-
-private:
-    char* dst_;
-    char* end_;
-};
-
-// The one place where the encoding asked for at run time picks the words of
-// that encoding: calls `f` with it as a compile-time constant.
-template <class F>
-auto InEncoding(Encoding encoding, F&& f) {
-    return encoding == Encoding::Utf8 ? f(std::integral_constant<Encoding, Encoding::Utf8>{})
-                                      : f(std::integral_constant<Encoding, Encoding::Cp1253>{});
-}
 
 template <Encoding E>
 std::size_t WriteBadNumber(char* buf) noexcept {
