@@ -319,6 +319,14 @@ ZEND_COLD void ThrowMessage(zend_class_entry* errorClass, smart_str* message) {
     zval_ptr_dtor(&text);
 }
 
+// The same, `format` and its arguments after `message`.
+ZEND_COLD void ThrowMessage(zend_class_entry* errorClass, smart_str* message, const char* format, va_list args) {
+    zend_string* rest = zend_vstrpprintf(0, format, args);
+    smart_str_append(message, rest);
+    zend_string_release(rest);
+    ThrowMessage(errorClass, message);
+}
+
 constexpr char kPeriodsArgument[] = "calService(): Argument #1 ($periods) ";
 
 // Throws calService()'s error about one period, which it names.
@@ -330,11 +338,8 @@ ZEND_COLD void ThrowPeriodError(zend_class_entry* errorClass, const ItemKey& at,
     smart_str_appendc(&message, ' ');
     va_list args;
     va_start(args, format);
-    zend_string* rest = zend_vstrpprintf(0, format, args);
+    ThrowMessage(errorClass, &message, format, args);
     va_end(args);
-    smart_str_append(&message, rest);
-    zend_string_release(rest);
-    ThrowMessage(errorClass, &message);
 }
 
 // Throws the ValueError of two periods that share a day, the places
@@ -475,11 +480,8 @@ ZEND_COLD void ThrowItemError(zend_class_entry* errorClass, uint32_t argNum, con
     smart_str_appendc(&message, ' ');
     va_list args;
     va_start(args, format);
-    zend_string* rest = zend_vstrpprintf(0, format, args);
+    ThrowMessage(errorClass, &message, format, args);
     va_end(args);
-    smart_str_append(&message, rest);
-    zend_string_release(rest);
-    ThrowMessage(errorClass, &message);
 }
 
 }  // namespace
@@ -573,16 +575,20 @@ PHP_FUNCTION(calService) {
     ReturnShape(return_value, &g_serviceShape, {total.years, total.months, total.days, total.totalDays});
 }
 
+// Whether a year's holidays are known; else the ValueError of argument #1.
+bool CheckHolidayYear(zend_long year) {
+    if (year >= calspan::kFirstHolidayYear && year <= calspan::kLastHolidayYear) return true;
+    zend_argument_value_error(1, "must be between %d and %d", calspan::kFirstHolidayYear, calspan::kLastHolidayYear);
+    return false;
+}
+
 // calEaster(int $year): string
 PHP_FUNCTION(calEaster) {
     zend_long year = 0;
     ZEND_PARSE_PARAMETERS_START(1, 1)
         Z_PARAM_LONG(year)
     ZEND_PARSE_PARAMETERS_END();
-    if (year < calspan::kFirstHolidayYear || year > calspan::kLastHolidayYear) {
-        zend_argument_value_error(1, "must be between %d and %d", calspan::kFirstHolidayYear, calspan::kLastHolidayYear);
-        RETURN_THROWS();
-    }
+    if (!CheckHolidayYear(year)) RETURN_THROWS();
     RETURN_NEW_STR(IsoText(calspan::OrthodoxEaster(static_cast<int>(year))));
 }
 
@@ -592,10 +598,7 @@ PHP_FUNCTION(calHolidays) {
     ZEND_PARSE_PARAMETERS_START(1, 1)
         Z_PARAM_LONG(year)
     ZEND_PARSE_PARAMETERS_END();
-    if (year < calspan::kFirstHolidayYear || year > calspan::kLastHolidayYear) {
-        zend_argument_value_error(1, "must be between %d and %d", calspan::kFirstHolidayYear, calspan::kLastHolidayYear);
-        RETURN_THROWS();
-    }
+    if (!CheckHolidayYear(year)) RETURN_THROWS();
     calspan::Holiday holidays[calspan::kHolidayNames];
     const std::size_t count = calspan::HolidaysOf(static_cast<int>(year), holidays);
     array_init_size(return_value, static_cast<uint32_t>(count));
