@@ -1,16 +1,21 @@
-// The cores on their own (Google Benchmark): one call of each function, and how
+// The cores on their own (Google Benchmark): one call of each function, how
 // the cost grows with the amount's number of non-zero digit groups and with the
-// span between two dates (which should not matter).
+// span between two dates (which should not matter), and what reading a zone
+// file costs once (its rule's next years worked out included).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "amount_words.h"
 #include "date_gap.h"
 #include "process_zone.h"
+#include "zone_file.h"
 
 namespace {
 
@@ -72,6 +77,22 @@ void BM_LocalDate(benchmark::State& state) {
 }
 // 1990, 2010 and 2050.
 BENCHMARK(BM_LocalDate)->Arg(631152000)->Arg(1264809600)->Arg(2524608000);
+
+void BM_ReadZoneFile(benchmark::State& state) {
+    std::ifstream in("/usr/share/zoneinfo/Europe/Athens", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (auto _ : state) {
+        calspan::ZoneOffsets* offsets = calspan::ReadZoneFile(data, bytes.size());
+        if (offsets == nullptr) {
+            state.SkipWithError("Europe/Athens is not a zone file read here");
+            break;
+        }
+        benchmark::DoNotOptimize(offsets);
+        calspan::ZoneOffsets::Free(offsets);
+    }
+}
+BENCHMARK(BM_ReadZoneFile);
 
 }  // namespace
 

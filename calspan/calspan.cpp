@@ -96,12 +96,12 @@ struct ZoneTable {
     const void* transitions;  // the zone data's, to tell another zone at the same address
     std::uint64_t count;
     uint32_t uses;
-    calspan::Transitions* table;
+    calspan::ZoneOffsets* offsets;
 };
 
 void FreeZoneTable(zval* entry) {
     auto* kept = static_cast<ZoneTable*>(Z_PTR_P(entry));
-    calspan::Transitions::Free(kept->table);
+    calspan::ZoneOffsets::Free(kept->offsets);
     efree(kept);
 }
 
@@ -117,14 +117,14 @@ void UseTable(calspan_php::PhpZone* zone) {
         if (kept == nullptr && zend_hash_num_elements(tables) >= kKeptTables) return;
         if (kept == nullptr) {
             kept = static_cast<ZoneTable*>(emalloc(sizeof(ZoneTable)));
-            kept->table = nullptr;
+            kept->offsets = nullptr;
             zend_hash_index_add_new_ptr(tables, key, kept);
         }
-        calspan::Transitions::Free(kept->table);
+        calspan::ZoneOffsets::Free(kept->offsets);
         *kept = ZoneTable{tz->trans, tz->bit64.timecnt, 0, nullptr};
     }
-    if (kept->uses < kTableAfter && ++kept->uses == kTableAfter) kept->table = calspan_php::TransitionsOf(tz);
-    zone->Use(kept->table);
+    if (kept->uses < kTableAfter && ++kept->uses == kTableAfter) kept->offsets = calspan_php::OffsetsOf(tz);
+    zone->Use(kept->offsets);
 }
 
 // The zones a call may count in, made only when chosen.

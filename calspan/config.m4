@@ -14,5 +14,5 @@ if test "$PHP_CALSPAN" != "no"; then
   dnl multiply-adds, no fast-math); the module exports get_module only; nothing
   dnl in it throws.
   CALSPAN_CXXFLAGS="$CALSPAN_STDCXX -DZEND_ENABLE_STATIC_TSRMLS_CACHE=1 -ffp-contract=off -fno-fast-math -fvisibility=hidden -fvisibility-inlines-hidden -fno-exceptions -fno-rtti"
-  PHP_NEW_EXTENSION([calspan], [calspan.cpp date_gap.cpp php_zone.cpp process_zone.cpp service_time.cpp transitions.cpp workdays.cpp zone_file.cpp], [$ext_shared], [], [$CALSPAN_CXXFLAGS], [cxx])
+  PHP_NEW_EXTENSION([calspan], [calspan.cpp c_library_zone.cpp date_gap.cpp php_zone.cpp process_zone.cpp service_time.cpp transitions.cpp workdays.cpp zone_file.cpp], [$ext_shared], [], [$CALSPAN_CXXFLAGS], [cxx])
 fi

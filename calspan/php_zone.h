@@ -24,8 +24,8 @@ public:
     PhpZone(const timelib_tzinfo* named, std::int64_t fixedOffset) noexcept : named_(named), fixedOffset_(fixedOffset) {}
     bool LocalDate(std::int64_t timestamp, calspan::CivilDate* date) const noexcept override;
     bool LocalDay(std::int64_t timestamp, std::int64_t* day) const noexcept override;
-    // Offsets looked up in a table made from this zone's data (TransitionsOf()).
-    void Use(const calspan::Transitions* table) noexcept { table_ = table; }
+    // Offsets looked up in those made from this zone's data (OffsetsOf()).
+    void Use(const calspan::ZoneOffsets* offsets) noexcept { offsets_ = offsets; }
     const timelib_tzinfo* Named() const noexcept { return named_; }
 
 private:
@@ -34,14 +34,14 @@ private:
 
     const timelib_tzinfo* named_ = nullptr;
     std::int64_t fixedOffset_ = 0;
-    const calspan::Transitions* table_ = nullptr;
+    const calspan::ZoneOffsets* offsets_ = nullptr;
 };
 
-// A named zone's offsets as a table, for a zone a request counts in again and
-// again: its transitions, then those its rule gives for the next 100 years,
-// each with the offset ext/date gives from it on. Null when the zone has none,
-// or the rule's transitions are not the ones PhpZone finds without the table.
-calspan::Transitions* TransitionsOf(const timelib_tzinfo* tz) noexcept;
+// A named zone's offsets made from its data, for a zone a request counts in
+// again and again: its transitions and its rule in timelib's reading, the
+// rule's next years worked out (the same offsets PhpZone finds in the data in
+// place). Null when the zone has no transitions.
+calspan::ZoneOffsets* OffsetsOf(const timelib_tzinfo* tz) noexcept;
 
 // The zone of a DateTimeZone object; false when the object holds none (a
 // subclass whose constructor did not run).

@@ -1,5 +1,6 @@
 #include "process_zone.h"
 
+#include "c_library_zone.h"
 #include "transitions.h"
 
 #include <atomic>
@@ -8,9 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <limits>
 #include <mutex>
-#include <new>
 
 // The zone files are read by the module where the C library is glibc, whose
 // reading of them the module matches instant for instant (the differential
@@ -29,58 +28,6 @@
 #endif
 
 namespace calspan {
-
-namespace {
-
-constexpr std::int64_t kSecondsPerDay = 86400;
-
-// The local date of a timestamp as the C library gives it, in the zone it last
-// loaded; the callers load it.
-bool CLibraryLocalDate(std::int64_t timestamp, CivilDate* date) noexcept {
-    std::tm local{};
-#ifdef _WIN32
-    // The Windows runtime breaks down only 1970-01-01 to 3000-12-31 and applies
-    // the same summer-time rule to every year; the Gregorian calendar repeats every
-    // 400 years, weekdays included. So the timestamp is moved by whole 400-year
-    // cycles into a range the runtime takes, and the year moved back after.
-    constexpr std::int64_t kCycle = 146097LL * kSecondsPerDay;
-    constexpr std::int64_t kLow = 2 * kSecondsPerDay;  // clear of the start in every zone
-    std::int64_t cycles = 0;
-    if (timestamp < kLow || timestamp >= kLow + kCycle) {
-        const std::int64_t from = timestamp - kLow;
-        cycles = from / kCycle - (from % kCycle < 0 ? 1 : 0);
-    }
-    const __time64_t t = timestamp - cycles * kCycle;
-    if (_localtime64_s(&local, &t) != 0) return false;
-    const std::int64_t year = 1900LL + local.tm_year + 400 * cycles;
-    if (year - 1900 < std::numeric_limits<int>::min() || year - 1900 > std::numeric_limits<int>::max()) return false;
-    *date = CivilDate{year, local.tm_mon + 1, local.tm_mday};
-    return true;
-#else
-    if (timestamp < std::numeric_limits<std::time_t>::min() || timestamp > std::numeric_limits<std::time_t>::max()) {
-        return false;
-    }
-    const auto t = static_cast<std::time_t>(timestamp);
-    if (localtime_r(&t, &local) == nullptr) return false;
-    *date = CivilDate{1900LL + local.tm_year, local.tm_mon + 1, local.tm_mday};
-    return true;
-#endif
-}
-
-// Makes the C library read TZ again: it reads it once unless told to, and a
-// server may set TZ after the process has already used the zone.
-void LoadCLibraryZone() noexcept {
-#ifdef _WIN32
-    _tzset();
-#else
-    tzset();
-#endif
-}
-
-}  // namespace
-
-// ---------------------------------------------------------------------------
-// The process's zone: its zone file, kept, and the checks of TZ and of the system zone.
 
 namespace {
 
@@ -115,7 +62,7 @@ struct FileIdentity {
 // whose zone it is. It is freed once neither does (or at shutdown).
 struct KeptFile {
     FileIdentity identity;
-    ZoneFile* file;  // null: a free slot
+    ZoneOffsets* file;  // null: a free slot
     std::size_t bytes;
     std::uint32_t paths;
     std::uint32_t threads;
@@ -145,7 +92,7 @@ struct ThreadZone {
     bool unset;                // TZ was unset: the system zone
     bool requestStarted;       // the system zone is to be checked at the next call
     std::int64_t checkedAt;    // second (monotonic) of the last check of the system zone
-    const ZoneFile* file;      // null: the C library
+    const ZoneOffsets* file;   // null: the C library
     KeptFile* kept;            // the file's entry, which this thread counts among its users
     char tz[kMaxTzLength + 1];
 };
@@ -156,7 +103,7 @@ thread_local ThreadZone t_zone;
 void DropIfUnused(KeptFile* kept) noexcept {
     if (kept->paths != 0 || kept->threads != 0) return;
     g_keptBytes -= kept->bytes;
-    FreeZoneFile(kept->file);
+    ZoneOffsets::Free(kept->file);
     *kept = KeptFile{};
 }
 
@@ -226,15 +173,15 @@ KeptFile* Keep(const FileIdentity& identity, int fd) noexcept {
         if (kept.file != nullptr && kept.identity == identity) return &kept;
         if (kept.file == nullptr && freeSlot == nullptr) freeSlot = &kept;
     }
-    ZoneFile* file = nullptr;
+    ZoneOffsets* file = nullptr;
     const auto size = static_cast<std::size_t>(identity.size);
     auto* bytes = static_cast<unsigned char*>(std::malloc(size));
     if (bytes != nullptr && ReadWhole(fd, bytes, size)) file = ReadZoneFile(bytes, size);
     std::free(bytes);
     if (file == nullptr) return nullptr;
-    const std::size_t footprint = ZoneFileBytes(*file);
+    const std::size_t footprint = file->Bytes();
     if (!MakeRoom(footprint)) {
-        FreeZoneFile(file);
+        ZoneOffsets::Free(file);
         return nullptr;
     }
     if (freeSlot == nullptr) {  // every slot in use: one freed by MakeRoom() will do
@@ -242,7 +189,7 @@ KeptFile* Keep(const FileIdentity& identity, int fd) noexcept {
             if (kept.file == nullptr) freeSlot = &kept;
         }
         if (freeSlot == nullptr) {
-            FreeZoneFile(file);
+            ZoneOffsets::Free(file);
             return nullptr;
         }
     }
@@ -370,7 +317,7 @@ bool ProcessZone::FileOffset(std::int64_t timestamp, std::int32_t* offset) const
     if (file_ == nullptr) return false;
     // Past the margin the C library says there is no date.
     if (!HasOffsetMargin(timestamp)) return false;
-    if (OffsetAt(*file_, timestamp, offset)) return true;
+    if (file_->At(timestamp, offset)) return true;
     LoadCLibraryZone();  // an instant the C library computes its own way
     return false;
 }
@@ -410,7 +357,7 @@ void ReleaseZoneFiles() noexcept {
         entry = KeptPath{};
     }
     for (KeptFile& kept : g_files) {
-        FreeZoneFile(kept.file);
+        ZoneOffsets::Free(kept.file);
         kept = KeptFile{};
     }
     g_keptBytes = 0;

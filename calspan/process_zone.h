@@ -42,7 +42,7 @@ private:
     // The offset at a timestamp from the zone file; false for the C library's.
     bool FileOffset(std::int64_t timestamp, std::int32_t* offset) const noexcept;
 
-    const ZoneFile* file_ = nullptr;
+    const ZoneOffsets* file_ = nullptr;
 };
 
 // A request starts on this thread: with TZ unset, the next ProcessZone checks

@@ -3,43 +3,8 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <new>
-
-#include "date_gap.h"
-#include "transitions.h"
 
 namespace calspan {
-
-namespace {
-
-constexpr std::int64_t kSecondsPerDay = 86400;
-
-}  // namespace
-
-// A footer rule string, as offsets east of UTC.
-struct ZoneRule {
-    std::int32_t standardOffset;
-    std::int32_t summerOffset;
-    bool hasSummer;
-    RuleChange start;  // into summer time, on standard time
-    RuleChange end;    // back, on summer time
-};
-
-class ZoneFile {
-public:
-    const Transitions* transitions;  // null with fewer than two
-    std::size_t count;               // transitions
-    std::int64_t first;              // the first transition's time, with one or more
-    std::int32_t firstOffset;        // before the first (or with none): the first type without summer time
-    ZoneRule rule;                   // past the last
-    // The rule's changes worked out for the years after the last transition, from
-    // ruleFirstYear on: each year's first instant (UTC), and its two changes.
-    std::int64_t ruleFirstYear;
-    std::size_t ruleYears;
-    const std::int64_t* yearStarts;
-    const std::int64_t* changes;  // start, end; start, end; ...
-    std::size_t bytes;            // in memory, the transitions' included
-};
 
 namespace {
 
@@ -147,75 +112,19 @@ private:
             change->kind = RuleChange::Julian0;
             if (!Number(365, &change->day)) return false;
         }
-        change->seconds = 2 * 3600;  // the default: 02:00
+        std::int32_t seconds = 2 * 3600;  // the default: 02:00
         if (Take('/')) {
             const bool negative = Take('-');
-            if (!Clock(167, &change->seconds)) return false;
-            if (negative) change->seconds = -change->seconds;
+            if (!Clock(167, &seconds)) return false;
+            if (negative) seconds = -seconds;
         }
+        change->seconds = seconds;
         return true;
     }
 
     const char* p_;
     const char* end_;
 };
-
-// The UTC year of a timestamp, of any size.
-std::int64_t UtcYear(std::int64_t timestamp) noexcept {
-    std::int64_t days = timestamp / kSecondsPerDay;
-    if (timestamp % kSecondsPerDay < 0) --days;
-    std::int64_t year = 0;
-    int month = 0;
-    int day = 0;
-    CivilFromDays(days, &year, &month, &day);
-    return year;
-}
-
-// The years whose changes glibc computes as the rule says: after 1970 (it counts
-// from January 1st, 1970 for any year before) and within the range its int
-// arithmetic keeps exact.
-constexpr std::int64_t kFirstRuleYear = 1971;
-constexpr std::int64_t kLastRuleYear = 1000000;
-// The years after a file's last transition whose changes are worked out when it
-// is read (24 bytes a year): past them, at every call.
-constexpr std::int64_t kRuleTableYears = 200;
-
-// Whether a rule's summer time holds at a timestamp of a year with these
-// changes: between them, or outside them where summer time spans the new year.
-bool InSummer(std::int64_t timestamp, std::int64_t start, std::int64_t end) noexcept {
-    return start > end ? (timestamp < end || timestamp >= start) : (timestamp >= start && timestamp < end);
-}
-
-// The offset the footer rule gives: glibc takes the two changes of the
-// timestamp's UTC year only.
-bool RuleOffsetAt(const ZoneFile& file, std::int64_t timestamp, std::int32_t* offset) noexcept {
-    const ZoneRule& rule = file.rule;
-    if (file.ruleYears > 0 && timestamp >= file.yearStarts[0] && timestamp < file.yearStarts[file.ruleYears]) {
-        // The year from its average length is off by one at most.
-        constexpr std::int64_t kAverageYear = 31556952;
-        auto year = static_cast<std::size_t>((timestamp - file.yearStarts[0]) / kAverageYear);
-        if (year >= file.ruleYears) year = file.ruleYears - 1;
-        if (timestamp < file.yearStarts[year]) {
-            --year;
-        } else if (timestamp >= file.yearStarts[year + 1]) {
-            ++year;
-        }
-        const bool summer = InSummer(timestamp, file.changes[2 * year], file.changes[2 * year + 1]);
-        *offset = summer ? rule.summerOffset : rule.standardOffset;
-        return true;
-    }
-    const std::int64_t year = UtcYear(timestamp);
-    if (year > kLastRuleYear) return false;
-    if (!rule.hasSummer) {
-        *offset = rule.standardOffset;
-        return true;
-    }
-    if (year < kFirstRuleYear) return false;
-    const std::int64_t start = ChangeIn(rule.start, year, rule.standardOffset);
-    const std::int64_t end = ChangeIn(rule.end, year, rule.summerOffset);
-    *offset = InSummer(timestamp, start, end) ? rule.summerOffset : rule.standardOffset;
-    return true;
-}
 
 // The header's six counts, in the file's order.
 struct Counts {
@@ -233,7 +142,7 @@ constexpr std::uint32_t kMaxTypes = 256;  // a transition's type is one byte
 
 }  // namespace
 
-ZoneFile* ReadZoneFile(const unsigned char* bytes, std::size_t size) noexcept {
+ZoneOffsets* ReadZoneFile(const unsigned char* bytes, std::size_t size) noexcept {
     // Version 2 or later, whose 64-bit data follow the 32-bit ones.
     if (size < kHeaderSize || std::memcmp(bytes, "TZif", 4) != 0 || bytes[4] < '2' || bytes[4] > '4') return nullptr;
     const Counts v1 = CountsAt(bytes);
@@ -264,7 +173,10 @@ ZoneFile* ReadZoneFile(const unsigned char* bytes, std::size_t size) noexcept {
     const char* ruleEnd = reinterpret_cast<const char*>(end - 1);
     if (std::memchr(ruleText, '\n', static_cast<std::size_t>(ruleEnd - ruleText)) != nullptr) return nullptr;
     ZoneRule rule{};
+    rule.years = RuleYears::UtcYear;
     if (!RuleParser(ruleText, ruleEnd).Parse(&rule)) return nullptr;
+    rule.startClock = rule.standardOffset;
+    rule.endClock = rule.summerOffset;
 
     std::int32_t typeOffset[kMaxTypes];
     std::int32_t firstOffset = 0;
@@ -280,88 +192,22 @@ ZoneFile* ReadZoneFile(const unsigned char* bytes, std::size_t size) noexcept {
     }
     if (!firstFound) firstOffset = typeOffset[0];
 
-    // The rule's years worked out once, from the UTC year of the last transition:
-    // past it, glibc works out the year's two changes again at every call, and
-    // so did this reader before the table (docs/benchmarks.md).
-    std::int64_t ruleFirstYear = 0;
-    std::size_t ruleYears = 0;
-    if (rule.hasSummer) {
-        ruleFirstYear = kFirstRuleYear;
-        if (c.time > 0) {
-            const std::int64_t year = UtcYear(Be64(times + (std::size_t{c.time} - 1) * 8));
-            if (year > ruleFirstYear) ruleFirstYear = year;
-        }
-        if (ruleFirstYear < kLastRuleYear - kRuleTableYears) ruleYears = kRuleTableYears;
-    }
-
-    // The transitions with their offsets, then the file: one block with the
-    // year starts and changes.
+    // The transitions with their offsets: glibc takes the footer rule from the
+    // last of them on, and with none never.
     const std::size_t count = c.time;
-    Transitions* transitions = nullptr;
-    if (count >= 2) {
-        auto* ownTimes = static_cast<std::int64_t*>(std::malloc(count * sizeof(std::int64_t)));
-        auto* ownOffsets = static_cast<std::int32_t*>(std::malloc(count * sizeof(std::int32_t)));
-        bool valid = ownTimes != nullptr && ownOffsets != nullptr;
-        for (std::size_t i = 0; valid && i < count; ++i) {
-            ownTimes[i] = Be64(times + i * 8);
-            valid = indices[i] < c.type;
-            if (valid) ownOffsets[i] = typeOffset[indices[i]];
-        }
-        if (valid) transitions = Transitions::Make(ownTimes, ownOffsets, count);  // null out of order
-        std::free(ownTimes);
-        std::free(ownOffsets);
-        if (transitions == nullptr) return nullptr;
-    } else if (count == 1 && indices[0] >= c.type) {
-        return nullptr;
+    auto* ownTimes = static_cast<std::int64_t*>(std::malloc((count + 1) * sizeof(std::int64_t)));
+    auto* ownOffsets = static_cast<std::int32_t*>(std::malloc((count + 1) * sizeof(std::int32_t)));
+    bool valid = ownTimes != nullptr && ownOffsets != nullptr;
+    for (std::size_t i = 0; valid && i < count; ++i) {
+        ownTimes[i] = Be64(times + i * 8);
+        valid = indices[i] < c.type;
+        if (valid) ownOffsets[i] = typeOffset[indices[i]];
     }
-    const std::size_t bytesNeeded = sizeof(ZoneFile) + (ruleYears + 1 + 2 * ruleYears) * sizeof(std::int64_t);
-    void* block = ::operator new(bytesNeeded, std::nothrow);
-    if (block == nullptr) {
-        Transitions::Free(transitions);
-        return nullptr;
-    }
-    auto* file = new (block) ZoneFile{};
-    auto* yearStarts = reinterpret_cast<std::int64_t*>(file + 1);
-    auto* changes = yearStarts + ruleYears + 1;
-    for (std::size_t i = 0; i <= ruleYears; ++i) {
-        const std::int64_t year = ruleFirstYear + static_cast<std::int64_t>(i);
-        yearStarts[i] = DaysFromCivil(year, 1, 1) * kSecondsPerDay;
-        if (i == ruleYears) break;
-        changes[2 * i] = ChangeIn(rule.start, year, rule.standardOffset);
-        changes[2 * i + 1] = ChangeIn(rule.end, year, rule.summerOffset);
-    }
-    file->transitions = transitions;
-    file->count = count;
-    file->first = count > 0 ? Be64(times) : 0;
-    file->firstOffset = firstOffset;
-    file->rule = rule;
-    file->ruleFirstYear = ruleFirstYear;
-    file->ruleYears = ruleYears;
-    file->yearStarts = yearStarts;
-    file->changes = changes;
-    file->bytes = bytesNeeded + (transitions != nullptr ? transitions->Bytes() : 0);
-    return file;
-}
-
-std::size_t ZoneFileBytes(const ZoneFile& file) noexcept { return file.bytes; }
-
-void FreeZoneFile(ZoneFile* file) noexcept {
-    if (file == nullptr) return;
-    Transitions::Free(const_cast<Transitions*>(file->transitions));
-    file->~ZoneFile();
-    ::operator delete(file);
-}
-
-bool OffsetAt(const ZoneFile& file, std::int64_t timestamp, std::int32_t* offset) noexcept {
-    if (file.count == 0 || timestamp < file.first) {
-        *offset = file.firstOffset;
-        return true;
-    }
-    if (file.transitions == nullptr || timestamp >= file.transitions->Last()) {
-        return RuleOffsetAt(file, timestamp, offset);
-    }
-    *offset = file.transitions->Between(timestamp);
-    return true;
+    ZoneOffsets* offsets = nullptr;
+    if (valid) offsets = ZoneOffsets::Make(ownTimes, ownOffsets, count, firstOffset, count > 0 ? &rule : nullptr);
+    std::free(ownTimes);
+    std::free(ownOffsets);
+    return offsets;  // null out of order
 }
 
 }  // namespace calspan

@@ -62,7 +62,7 @@ else()
       tests/cores/calspan/unit/process_zone_test.cpp)
 endif()
 add_executable(calspan_unit tests/cores/calspan/unit/date_gap_test.cpp tests/cores/calspan/unit/service_time_test.cpp
-    tests/cores/calspan/unit/workdays_test.cpp
+    tests/cores/calspan/unit/transitions_test.cpp tests/cores/calspan/unit/workdays_test.cpp
     ${calspan_platform_tests})
 target_link_libraries(calspan_unit PRIVATE calspan_core GTest::gtest_main)
 gtest_discover_tests(calspan_unit TEST_PREFIX "unit.calspan." DISCOVERY_TIMEOUT 300 DISCOVERY_MODE ${GREEK_DISCOVERY})

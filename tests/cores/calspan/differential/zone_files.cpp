@@ -70,9 +70,9 @@ void CompareDate(const std::string& what, std::int64_t t) {
 
 // The offset from the file's data against localtime_r()'s, where the module
 // answers the instant itself.
-void CompareOffset(const std::string& what, const calspan::ZoneFile& file, std::int64_t t) {
+void CompareOffset(const std::string& what, const calspan::ZoneOffsets& file, std::int64_t t) {
     std::int32_t offset = 0;
-    if (!calspan::OffsetAt(file, t, &offset)) return;
+    if (!file.At(t, &offset)) return;
     std::tm want{};
     if (!CLibrary(t, &want)) return;
     ++g_compared;
@@ -120,9 +120,9 @@ void Walk(const std::string& root, const std::string& name, std::vector<std::str
 
 // The instants at which the module's offset changes, to the second, between
 // kFrom and kTo: from a scan by weeks, halved down where it changes.
-std::vector<std::int64_t> Changes(const calspan::ZoneFile& file) {
+std::vector<std::int64_t> Changes(const calspan::ZoneOffsets& file) {
     std::vector<std::int64_t> out;
-    auto offsetAt = [&](std::int64_t t, std::int32_t* offset) { return calspan::OffsetAt(file, t, offset); };
+    auto offsetAt = [&](std::int64_t t, std::int32_t* offset) { return file.At(t, offset); };
     constexpr std::int64_t kStep = 7 * 86400;
     std::int32_t before = 0;
     bool known = offsetAt(kFrom, &before);
@@ -167,7 +167,7 @@ int Files(const std::string& root) {
     for (const std::string& name : names) {
         const std::string path = root + "/" + name;
         const std::string bytes = ReadAll(path);
-        calspan::ZoneFile* file =
+        calspan::ZoneOffsets* file =
             calspan::ReadZoneFile(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
         Set(name.c_str());
         const bool reads = calspan::ProcessZone().ReadsZoneFile();
@@ -190,7 +190,7 @@ int Files(const std::string& root) {
             for (std::int64_t t : around) CompareDate(tz, t);
             for (std::size_t i = 0; i < samples.size(); i += 40) CompareDate(tz, samples[i]);
         }
-        calspan::FreeZoneFile(file);
+        calspan::ZoneOffsets::Free(file);
     }
     std::printf("%zu zone files: %ld read by the module, %ld left to the C library\n", names.size(), read, left);
     if (names.size() < 100 || read < 100) {
@@ -272,13 +272,13 @@ int System(const std::string& root) {
         const std::string what = "/etc/localtime -> " + name;
         for (std::size_t i = 0; i < samples.size(); i += 5) CompareDate(what, samples[i]);
         const std::string bytes = ReadAll(root + "/" + name);
-        if (calspan::ZoneFile* file =
+        if (calspan::ZoneOffsets* file =
                 calspan::ReadZoneFile(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size())) {
             if (!reads) Difference(what, 0, "not read by the module");
             for (std::int64_t c : Changes(*file)) {
                 for (std::int64_t t : {c - 1, c}) CompareDate(what, t);
             }
-            calspan::FreeZoneFile(file);
+            calspan::ZoneOffsets::Free(file);
         }
     }
     // No /etc/localtime: UTC, the C library's.

@@ -122,7 +122,7 @@ std::string Write(const std::string& name, const std::string& bytes) {
     return path;
 }
 
-calspan::ZoneFile* Read(const std::string& bytes) {
+calspan::ZoneOffsets* Read(const std::string& bytes) {
     return calspan::ReadZoneFile(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
 }
 
@@ -140,7 +140,7 @@ long CLibraryOffset(std::int64_t t) {
 // naming the file.
 void ExpectSameAsCLibrary(const Tzif& zone, const std::string& name, const std::vector<std::int64_t>& instants) {
     const std::string bytes = zone.Bytes();
-    calspan::ZoneFile* file = Read(bytes);
+    calspan::ZoneOffsets* file = Read(bytes);
     ASSERT_NE(file, nullptr) << name;
     ScopedZone tz(Write(name, bytes).c_str());
     ASSERT_TRUE(calspan::ProcessZone().ReadsZoneFile());
@@ -148,11 +148,11 @@ void ExpectSameAsCLibrary(const Tzif& zone, const std::string& name, const std::
         for (std::int64_t t : {at - 1, at, at + 1}) {
             SCOPED_TRACE(name + " at " + std::to_string(t));
             std::int32_t offset = 0;
-            if (!calspan::OffsetAt(*file, t, &offset)) continue;  // the C library's to answer
+            if (!file->At(t, &offset)) continue;  // the C library's to answer
             EXPECT_EQ(offset, CLibraryOffset(t));
         }
     }
-    calspan::FreeZoneFile(file);
+    calspan::ZoneOffsets::Free(file);
 }
 
 std::int64_t Utc(int year, int month, int day, int hour = 0) {
@@ -214,10 +214,10 @@ TEST(ZoneFile, RulesPastTheLastTransition) {
         zone.times = {Utc(2007, 1, 1)};
         zone.typeOf = {0};
         zone.footer = rule.footer;
-        ExpectSameAsCLibrary(zone, rule.name, InstantsOf({2008, 2024, 2038, 2100, 2206}));
+        ExpectSameAsCLibrary(zone, rule.name, InstantsOf({2008, 2024, 2038, 2100, 2106}));
         // Past the years worked out when the file is read, the rule is worked out
         // at the call.
-        ExpectSameAsCLibrary(zone, rule.name, InstantsOf({2207, 2208, 2400, 9999}));
+        ExpectSameAsCLibrary(zone, rule.name, InstantsOf({2107, 2108, 2400, 9999}));
     }
 }
 
@@ -226,15 +226,15 @@ TEST(ZoneFile, FilesLeftToTheCLibrary) {
     good.times = {Utc(2000, 1, 1)};
     good.typeOf = {0};
     const std::string bytes = good.Bytes();
-    calspan::ZoneFile* file = Read(bytes);
+    calspan::ZoneOffsets* file = Read(bytes);
     ASSERT_NE(file, nullptr);
-    calspan::FreeZoneFile(file);
+    calspan::ZoneOffsets::Free(file);
     Tzif fullCounts = good;  // as many flags as types: glibc reads it
     fullCounts.v1IsUt = 1;
     fullCounts.v1IsStd = 1;
     file = Read(fullCounts.Bytes());
     ASSERT_NE(file, nullptr);
-    calspan::FreeZoneFile(file);
+    calspan::ZoneOffsets::Free(file);
 
     Tzif v1 = good;
     v1.version = '1';
@@ -285,14 +285,14 @@ TEST(ZoneFile, InstantsLeftToTheCLibrary) {
     zone.times = {Utc(1960, 1, 1)};
     zone.typeOf = {0};
     zone.footer = "EET-2EEST,M3.5.0/3,M10.5.0/4";
-    calspan::ZoneFile* file = Read(zone.Bytes());
+    calspan::ZoneOffsets* file = Read(zone.Bytes());
     ASSERT_NE(file, nullptr);
     std::int32_t offset = 0;
-    EXPECT_FALSE(calspan::OffsetAt(*file, Utc(1965, 7, 1), &offset));
-    EXPECT_TRUE(calspan::OffsetAt(*file, Utc(1971, 7, 1), &offset));
+    EXPECT_FALSE(file->At(Utc(1965, 7, 1), &offset));
+    EXPECT_TRUE(file->At(Utc(1971, 7, 1), &offset));
     EXPECT_EQ(offset, 3 * 3600);
-    EXPECT_FALSE(calspan::OffsetAt(*file, Utc(1000001, 7, 1), &offset));
-    calspan::FreeZoneFile(file);
+    EXPECT_FALSE(file->At(Utc(1000001, 7, 1), &offset));
+    calspan::ZoneOffsets::Free(file);
 }
 
 // Which TZ values the module reads a file for, and that the C library answers
@@ -478,27 +478,6 @@ TEST(Transitions, TimesAtTheEndsOfTheRange) {
         for (std::size_t i = 0; i < c.instants.size(); ++i) EXPECT_EQ(table->Between(c.instants[i]), c.want[i]) << c.instants[i];
         calspan::Transitions::Free(table);
     }
-}
-
-// A POSIX rule's change in a year, as both kinds of zone work it out: each kind
-// of day, February 29th counted or not, a fifth week the month lacks, and a year
-// before 1970 (which only PHP's zones ask for).
-TEST(RuleChange, EachKindOfDay) {
-    using Change = calspan::RuleChange;
-    const struct {
-        Change change;
-        std::int64_t year;
-        std::int32_t offsetBefore;
-        std::int64_t want;
-    } kCases[] = {
-        {{Change::MonthWeekDay, 0, 3, 5, 0, 3 * 3600}, 2027, 7200, 1806195600},    // 2027-03-28 01:00 UTC
-        {{Change::MonthWeekDay, 0, 10, 5, 0, 4 * 3600}, 2027, 10800, 1824944400},  // 2027-10-31 01:00 UTC
-        {{Change::MonthWeekDay, 0, 2, 5, 1, 0}, 2027, 0, 1803254400},              // 2027-02-22, its last Monday
-        {{Change::MonthWeekDay, 0, 2, 5, 4, 0}, 1969, 0, -26611200},               // 1969-02-27
-        {{Change::Julian1, 60, 0, 0, 0, 2 * 3600}, 2024, 0, 1709258400},           // 2024-03-01 02:00
-        {{Change::Julian0, 59, 0, 0, 0, 0}, 2024, 0, 1709164800},                  // 2024-02-29
-    };
-    for (const auto& c : kCases) EXPECT_EQ(calspan::ChangeIn(c.change, c.year, c.offsetBefore), c.want) << c.want;
 }
 
 }  // namespace
