@@ -195,6 +195,7 @@ ZoneOffsets* ReadZoneFile(const unsigned char* bytes, std::size_t size) noexcept
     // The transitions with their offsets: glibc takes the footer rule from the
     // last of them on, and with none never.
     const std::size_t count = c.time;
+    // One more than the count, so that a file with none still gets its arrays.
     auto* ownTimes = static_cast<std::int64_t*>(std::malloc((count + 1) * sizeof(std::int64_t)));
     auto* ownOffsets = static_cast<std::int32_t*>(std::malloc((count + 1) * sizeof(std::int32_t)));
     bool valid = ownTimes != nullptr && ownOffsets != nullptr;
