@@ -178,7 +178,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const Civil cs = CivilFromDays(FloorDiv(static_cast<__int128>(s) + zone.offsetSeconds, 86400));
     const Civil ce = CivilFromDays(FloorDiv(static_cast<__int128>(e) + zone.offsetSeconds, 86400));
-    if (!TmYearFits(cs.year) || !TmYearFits(ce.year)) {
+    // These zones are rule strings, which the C library answers: it breaks an
+    // instant down in UTC before it applies the rule, so the UTC year must fit
+    // a tm as well as the local one.
+    const bool utcFits = TmYearFits(CivilFromDays(FloorDiv(s, 86400)).year) &&
+                         TmYearFits(CivilFromDays(FloorDiv(e, 86400)).year);
+    if (!TmYearFits(cs.year) || !TmYearFits(ce.year) || !utcFits) {
         if (status != GapStatus::NotRepresentable) Fail("year beyond tm_year accepted", s, e, zone, got.years, -1);
         return 0;
     }
