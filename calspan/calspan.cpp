@@ -389,7 +389,7 @@ bool TakeDay(zval* value, const calspan::Zone& zone, const ItemKey& at, const ch
             ThrowPeriodError(zend_ce_value_error, at, "has a %s day that is an uninitialized DateTimeInterface", which);
             return false;
         }
-        if (date->time->y - 1900 < INT_MIN || date->time->y - 1900 > INT_MAX) {  // as a tm holds years
+        if (date->time->y < INT_MIN + 1900LL || date->time->y > INT_MAX + 1900LL) {  // as a tm holds years (1900 + an int)
             ThrowPeriodError(zend_ce_value_error, at, "has a %s day with no local date", which);
             return false;
         }

@@ -160,10 +160,12 @@ void ReturnWords(zval* return_value, const verbasum::Spelled& words, const char*
     if (figure == nullptr) {
         RETURN_STRINGL(words.text, words.length);
     }
-    zend_string* text = zend_string_alloc(words.length + 1 + figureLength, 0);
+    // No words (a zero amount without its zero): the figure alone, no space before it.
+    const std::size_t space = words.length > 0 ? 1 : 0;
+    zend_string* text = zend_string_alloc(words.length + space + figureLength, 0);
     std::memcpy(ZSTR_VAL(text), words.text, words.length);
-    ZSTR_VAL(text)[words.length] = ' ';
-    std::memcpy(ZSTR_VAL(text) + words.length + 1, figure, figureLength);
+    if (space != 0) ZSTR_VAL(text)[words.length] = ' ';
+    std::memcpy(ZSTR_VAL(text) + words.length + space, figure, figureLength);
     ZSTR_VAL(text)[ZSTR_LEN(text)] = '\0';
     RETURN_NEW_STR(text);
 }

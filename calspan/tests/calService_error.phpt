@@ -16,6 +16,7 @@ $calls = [
     '[[86400 * 3, 0]]', '[[new DateTime("2020-01-02"), new DateTime("2020-01-01")]]',
     '[[1, 2, 0]]', '[[1, 2, -0.5]]', '[[1, 2, 1.0000001]]', '[[1, 2, 2]]', '[[1, 2, NAN]]', '[[1, 2, INF]]',
     '[[PHP_INT_MAX, PHP_INT_MAX]]', '[[0, PHP_INT_MIN]]',
+    '[[(new DateTime())->setDate(PHP_INT_MIN, 1, 1), 0]]', '[[0, (new DateTime())->setDate(PHP_INT_MAX, 1, 1)]]',
     '["x"]', '[null]', '[[1, 2], 7 => 5]', '[["2020-01-01", 2]]', '[[1, "2"]]', '[[1, 2.5]]', '[[1, 2, "0.5"]]',
     '[-7 => [1]]', '["k\\0ey" => [1]]', '["a key of more than twenty bytes" => "x"]', '[PHP_INT_MIN => [86400, 0]]',
     '[[1, 2, null]]', '[[new stdClass, 2]]', '[[1, new DateTimeZone("UTC")]]',
@@ -75,6 +76,10 @@ calService([[1, 2, INF]])
 calService([[PHP_INT_MAX, PHP_INT_MAX]])
   ValueError: calService(): Argument #1 ($periods) period 0 has a first day with no local date
 calService([[0, PHP_INT_MIN]])
+  ValueError: calService(): Argument #1 ($periods) period 0 has a last day with no local date
+calService([[(new DateTime())->setDate(PHP_INT_MIN, 1, 1), 0]])
+  ValueError: calService(): Argument #1 ($periods) period 0 has a first day with no local date
+calService([[0, (new DateTime())->setDate(PHP_INT_MAX, 1, 1)]])
   ValueError: calService(): Argument #1 ($periods) period 0 has a last day with no local date
 calService(["x"])
   TypeError: calService(): Argument #1 ($periods) period 0 must be of type array, string given

@@ -243,19 +243,34 @@ final class CalSpan
             $date = self::breakDown($value, $zone, $table, $process);
         } elseif ($value instanceof \DateTimeInterface) {
             try {
-                // The object's own date, as the module reads it: a subclass's format() is not asked.
-                $own = get_class($value) === \DateTimeImmutable::class || get_class($value) === \DateTime::class
-                    ? $value : \DateTimeImmutable::createFromInterface($value);
-                $date = [(int)$own->format('Y'), (int)$own->format('n'), (int)$own->format('j')];
+                $date = self::ownDate($value);
             } catch (\Error $e) {
                 throw new \ValueError("calService(): Argument #1 (\$periods) period $name has a $which day that is an uninitialized DateTimeInterface");
             }
-            if ($date[0] - 1900 > 2147483647 || $date[0] - 1900 < -2147483648) $date = null;
+            if ($date !== null && ($date[0] - 1900 > 2147483647 || $date[0] - 1900 < -2147483648)) $date = null;
         } else {
             throw new \TypeError("calService(): Argument #1 (\$periods) period $name must have a $which day of type DateTimeInterface|int, " . self::valueName($value) . ' given');
         }
         if ($date === null) throw new \ValueError("calService(): Argument #1 (\$periods) period $name has a $which day with no local date");
         return self::daysFromCivil(...$date);
+    }
+
+    /**
+     * A DateTimeInterface's own date as [year, month, day], as the modules read
+     * it (a subclass's format() is not asked); null for a year PHP cannot write
+     * as a number (the least int, which it writes "--9223372036854775808").
+     * An \Error for an object whose constructor never ran.
+     *
+     * @internal
+     * @return array{int, int, int}|null
+     */
+    public static function ownDate(\DateTimeInterface $value): ?array
+    {
+        $own = get_class($value) === \DateTimeImmutable::class || get_class($value) === \DateTime::class
+            ? $value : \DateTimeImmutable::createFromInterface($value);
+        [$y, $m, $d] = explode(' ', $own->format('Y n j'));
+        if (preg_match('/^-?[0-9]+$/', $y) !== 1) return null;
+        return [(int)$y, (int)$m, (int)$d];
     }
 
     /**
@@ -351,7 +366,12 @@ final class CalSpan
         if (!isset($tables[$name])) {
             $times = [];
             $offsets = [];
-            foreach ($zone->getLocation() !== false ? ($zone->getTransitions() ?: []) : [] as $transition) {
+            // A zone with summer time is read to 2038 and asked of ext/date
+            // after that (its rule); one without keeps its offset only after its
+            // last listed transition, which may be decades on (Casablanca's run
+            // to 2087), so all of them are read, to the end of year 9999.
+            $end = self::hasSummerTime($zone) ? 2147483647 : 253402300799;
+            foreach ($zone->getLocation() !== false ? ($zone->getTransitions(PHP_INT_MIN, $end) ?: []) : [] as $transition) {
                 $times[] = $transition['ts'];
                 $offsets[] = $transition['offset'];
             }
@@ -370,7 +390,7 @@ final class CalSpan
      * A zone's offset at a timestamp, as DateTimeZone::getOffset() gives it: from
      * the zone's transitions, searched, up to the last one; after it (and for
      * fixed-offset zones) the zone's one offset where it has no summer time, else
-     * ext/date's (the zone's rule). Twin: TypeAt() in the calSpan extension's php_zone.cpp, which
+     * ext/date's (the zone's rule). Twin: OffsetIn() in the calSpan extension's php_zone.cpp, which
      * reads the same zone data in the module.
      *
      * @param array{list<int>, list<int>, int<0, max>, int|null} $table
@@ -617,13 +637,12 @@ final class CalSpan
             $day = self::daysFromCivil($y, $m, $d);
         } elseif ($value instanceof \DateTimeInterface) {
             try {
-                $own = get_class($value) === \DateTimeImmutable::class || get_class($value) === \DateTime::class
-                    ? $value : \DateTimeImmutable::createFromInterface($value);
-                [$y, $m, $d] = [(int)$own->format('Y'), (int)$own->format('n'), (int)$own->format('j')];
+                $date = self::ownDate($value);
             } catch (\Error $e) {
                 return [null, 'must be an initialized DateTimeInterface', \ValueError::class];
             }
-            if ($y < 1583 || $y > 9999) return [null, self::OUT_OF_RANGE, \ValueError::class];
+            if ($date === null || $date[0] < 1583 || $date[0] > 9999) return [null, self::OUT_OF_RANGE, \ValueError::class];
+            [$y, $m, $d] = $date;
             $day = self::daysFromCivil($y, $m, $d);
         } else {
             return [null, '', \TypeError::class];

@@ -163,7 +163,7 @@ final class VerbaSum
     private static array $numberForms = [];
     /** @var array<string, array<string, array<string, array<string, array{array<string, list<string>>, 0|1|2, bool}>>>> */
     private static array $ordinalForms = [];
-    /** @var array<string, array<string, array<string, array<string, array{Words, string, 0|1|2, bool, string}>>>> */
+    /** @var array<string, array<string, array<string, array<string, array<string, array{Words, string, 0|1|2, bool, string}>>>>> */
     private static array $decimalForms = [];
 
     public static function verbaSum_UTF8_el(float $amount, bool $showZero, bool $showCurrency): string
@@ -262,7 +262,8 @@ final class VerbaSum
             : self::cheque($words, $negative, $groups, $centsValue, $showCurrency, $form), $letters, $cp1253);
         if (!$figure) return $text;
         $sign = $negative && ($groups !== [] || $centsValue > 0) ? '-' : '';
-        return "$text ($sign" . self::groupedDigits($groups) . ',' . sprintf('%02d', $centsValue) . ' ' . ($cp1253 ? "\x80" : '€') . ')';
+        // No words (a zero amount without its zero): the figure alone.
+        return ($text === '' ? '' : "$text ") . "($sign" . self::groupedDigits($groups) . ',' . sprintf('%02d', $centsValue) . ' ' . ($cp1253 ? "\x80" : '€') . ')';
     }
 
     /**
@@ -393,9 +394,10 @@ final class VerbaSum
         if (strlen($whole) > 42 || strlen($fraction) > 42) {
             throw new \ValueError("$function(): Argument #1 (\$number) must have at most 42 digits before the point and 42 after it");
         }
-        // The options' words, checked once per set of options (the same words
-        // for both functions: verbaPercent()'s are verbaDecimal()'s neuter).
-        [$w, $zeroDigit, $own, $cp1253, $halfWord] = self::$decimalForms[$gender ?? ''][$case][$letters][$encoding]
+        // The options' words, checked once per set of options and function
+        // (verbaPercent()'s are verbaDecimal()'s neuter, but its options are
+        // checked otherwise: an empty gender must not find them).
+        [$w, $zeroDigit, $own, $cp1253, $halfWord] = self::$decimalForms[$function][$gender ?? ''][$case][$letters][$encoding]
             ??= self::decimalForm($function, $gender, $case, $letters, $encoding);
         $rest = ltrim($fraction, '0');
         if ($half && $fraction !== '' && $fraction[0] === '5' && trim(substr($fraction, 1), '0') === '') {
@@ -1023,9 +1025,7 @@ final class VerbaSum
     {
         if ($date instanceof \DateTimeInterface) {
             try {
-                $own = get_class($date) === \DateTimeImmutable::class || get_class($date) === \DateTime::class
-                    ? $date : \DateTimeImmutable::createFromInterface($date);
-                $ymd = [(int)$own->format('Y'), (int)$own->format('n'), (int)$own->format('j')];
+                $ymd = CalSpan::ownDate($date) ?? [0, 1, 1];  // a year PHP cannot write is outside 1 to 9999
             } catch (\Error $e) {
                 throw new \ValueError('verbaDate(): Argument #1 ($date) must be an initialized DateTimeInterface');
             }

@@ -52,6 +52,41 @@ try {
     echo $ok ? "error as the function's: " . $previous->getMessage() : 'another error: ' . get_class($error) . ': ' . $error->getMessage(), "\n";
     if (!$ok) $status = 1;
 }
+// A directive's Windows-1253 text keeps its bytes (escaped byte by byte, as
+// the five characters HTML reads are ASCII).
+file_put_contents($argv[1] . '/resources/views/cp1253.blade.php', "@verbaSum(1, encoding: 'Windows-1253')|@verbaDate('2026-12-25', encoding: 'Windows-1253').\n");
+$cp1253 = view('cp1253')->render();
+$expected = verbaSum(1, encoding: 'Windows-1253') . '|' . verbaDate('2026-12-25', encoding: 'Windows-1253') . ".\n";
+echo $cp1253 === $expected ? 'Windows-1253 through a directive: the same bytes' : 'Windows-1253 through a directive: ' . bin2hex($cp1253), "\n";
+if ($cp1253 !== $expected) $status = 1;
+// The macros: the working days, and the functions' own errors (an argument
+// too many, a bad option), and a clear one for a static call.
+$macros = [
+    'calWorkdays' => [fn() => $date->calWorkdays('2027-01-08'), calWorkdays($date, '2027-01-08')],
+    'calWorkdays, named' => [fn() => $date->calWorkdays('2027-01-09', week: 6), calWorkdays($date, '2027-01-09', week: 6)],
+    'calAddWorkdays' => [fn() => $date->calAddWorkdays(3)->format('Y-m-d H:i e') . ' ' . get_class($date->calAddWorkdays(3)),
+        calAddWorkdays($date, 3) . ' 10:30 Europe/Athens ' . get_class($date)],
+    'calAddWorkdays, immutable' => [fn() => get_class($immutable->calAddWorkdays(1)) . ' ' . $immutable->format('Y-m-d'),
+        get_class($immutable) . ' 2026-05-01'],
+    'verbaDate, one too many' => [fn() => $date->verbaDate('nominative', 'ordinal', 'words', false, false, 'lower', 'UTF-8', 'extra'),
+        'ArgumentCountError: verbaDate() expects at most 8 arguments, 9 given'],
+    'calGap, one too many' => [fn() => $date->calGap($hired, 'extra'), 'ArgumentCountError: calGap() expects at most 3 arguments, 4 given'],
+    'verbaDate, bad option' => [fn() => $date->verbaDate(day: 'roman'),
+        'ValueError: verbaDate(): Argument #3 ($day) must be "ordinal", "cardinal" or "digits"'],
+    'verbaDate, statically' => [fn() => Illuminate\Support\Carbon::verbaDate(),
+        'BadMethodCallException: verbaDate() is a method of a date: call it on one, as $date->verbaDate(), not statically'],
+];
+foreach ($macros as $label => [$call, $expected]) {
+    try {
+        $got = $call();
+    } catch (Throwable $error) {
+        $got = get_class($error) . ': ' . $error->getMessage();
+    }
+    $got = is_string($got) ? $got : json_encode($got);
+    $expected = is_string($expected) ? $expected : json_encode($expected);
+    echo "macro $label: ", $got === $expected ? 'as the function' : "got $got, expected $expected", "\n";
+    if ($got !== $expected) $status = 1;
+}
 echo 'Laravel ', $app->version(), ' with the ', extension_loaded('verbaSum') ? 'modules' : 'polyfill', ': ',
     $status === 0 ? 'the same bytes' : 'FAILED', "\n";
 exit($status);

@@ -43,6 +43,15 @@ foreach (['2.5', '"5"', '5', 'null'] as $arg) {
         echo '  ', get_class($e), ': ', $e->getMessage(), "\n";
     }
 }
+// A percentage, which has no gender, leaves nothing an empty gender finds.
+verbaPercent('1.5');
+echo "verbaDecimal(\"1.5\", \"\") after verbaPercent(\"1.5\")\n";
+try {
+    $text = verbaDecimal('1.5', '');
+    echo '  => ', var_export($text, true), "\n";
+} catch (ValueError $e) {
+    echo '  ', get_class($e), ': ', $e->getMessage(), "\n";
+}
 ?>
 --EXPECT--
 verbaDecimal("")
@@ -189,3 +198,5 @@ strict_types: verbaPercent(5)
   => 'πέντε τοις εκατό'
 strict_types: verbaPercent(null)
   TypeError: verbaPercent(): Argument #1 ($number) must be of type string|int|float, null given
+verbaDecimal("1.5", "") after verbaPercent("1.5")
+  ValueError: verbaDecimal(): Argument #2 ($gender) must be "masculine", "feminine" or "neuter"

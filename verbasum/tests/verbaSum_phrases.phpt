@@ -11,6 +11,7 @@ foreach ([
     // The figure in brackets, Greek style.
     "verbaSum('1500.5', 'genitive', 'lower', figure: true)", "verbaSum(2000000, figure: true)", "verbaSum('-5.25', figure: true)",
     "verbaSum(0, figure: true)", "verbaSum('0.004', figure: true)", "verbaSum(1, figure: true, encoding: 'Windows-1253')",
+    "verbaSum(0, showZero: false, figure: true)", "verbaSum('-0.004', showZero: false, figure: true)",
     "verbaSum('999999999999999999999999999999999999999999.99', figure: true)",
     "verbaNumber(29, figure: true)", "verbaNumber(1234, 'feminine', 'genitive', figure: true)", "verbaNumber(10000000, figure: true)",
     "verbaNumber(-5, figure: true)", "verbaNumber('-0', figure: true)", "verbaNumber(PHP_INT_MIN, figure: true)",
@@ -62,6 +63,10 @@ verbaSum('0.004', figure: true)
   ΜΗΔΕΝ ΕΥΡΩ (0,00 €)
 verbaSum(1, figure: true, encoding: 'Windows-1253')
   c5cdc120c5d5d1d92028312c3030208029
+verbaSum(0, showZero: false, figure: true)
+  (0,00 €)
+verbaSum('-0.004', showZero: false, figure: true)
+  (0,00 €)
 verbaSum('999999999999999999999999999999999999999999.99', figure: true)
   ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΔΩΔΕΚΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΕΝΔΕΚΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΔΕΚΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΕΝΝΕΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΟΚΤΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΕΠΤΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΕΞΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΠΕΝΤΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΤΕΤΡΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΤΡΙΣΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΔΙΣΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΕΣ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΧΙΛΙΑΔΕΣ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΕΥΡΩ ΚΑΙ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΛΕΠΤΑ (999.999.999.999.999.999.999.999.999.999.999.999.999.999,99 €)
 verbaNumber(29, figure: true)
