@@ -148,6 +148,15 @@ if (function_exists('calWorkdays')) {
     $cases['calWorkdays, a year'] = [$spans, function (array $in) { foreach ($in as [$f, $l]) { $r = calWorkdays($f, $l); } }];
     $cases['calWorkdays, 1000 years'] = [[['1600-01-01', '2599-12-31']], function (array $in) { foreach ($in as [$f, $l]) { $r = calWorkdays($f, $l); } }];
     $cases['calAddWorkdays, 250 days'] = [$spans, function (array $in) { foreach ($in as [$f]) { $r = calAddWorkdays($f, 250); } }];
+    // The private sector's list, and the years of May Day's moves, against the
+    // same calls without them (aim: nothing measurable, at most 1.05 times).
+    $cases['calWorkdays, a year, private'] = [$spans, function (array $in) { foreach ($in as [$f, $l]) { $r = calWorkdays($f, $l, [], [], 5, null, 'private'); } }];
+    $yearFrom = fn(int $year): array => array_map(function () use ($year): array {
+        $first = gmmktime(0, 0, 0, 1, 1, $year) + 86400 * mt_rand(0, 364);
+        return [gmdate('Y-m-d', $first), gmdate('Y-m-d', $first + 86400 * 364)];
+    }, range(0, 29));
+    $cases['calWorkdays, 2016 (moved)'] = [$yearFrom(2016), function (array $in) { foreach ($in as [$f, $l]) { $r = calWorkdays($f, $l); } }];
+    $cases['calWorkdays, 2018 (not moved)'] = [$yearFrom(2018), function (array $in) { foreach ($in as [$f, $l]) { $r = calWorkdays($f, $l); } }];
 }
 $cases['DatePeriod + holidays, a year'] = [$spans, function (array $in) {
     $utc = new DateTimeZone('UTC');
@@ -300,7 +309,8 @@ $againstY += [
 ];
 // Working days against one calGap() call with a zone name (targets: a year at
 // most 5 times, 1,000 years at most 1,000 times).
-$againstY += ['calWorkdays, a year' => ['calGap, zone name', 5.0], 'calWorkdays, 1000 years' => ['calGap, zone name', 1000.0]];
+$againstY += ['calWorkdays, a year' => ['calGap, zone name', 5.0], 'calWorkdays, 1000 years' => ['calGap, zone name', 1000.0],
+    'calWorkdays, a year, private' => ['calWorkdays, a year', 1.05], 'calWorkdays, 2016 (moved)' => ['calWorkdays, 2018 (not moved)', 1.05]];
 // calService() against ten calGap() calls with the same zone (target: at most
 // 1.0 times; against the DateTime loop at least 5 times faster).
 $againstY += ['calService, ten periods' => ['calGap x10, zone name', 1.0]];

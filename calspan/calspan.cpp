@@ -582,6 +582,21 @@ bool CheckHolidayYear(zend_long year) {
     return false;
 }
 
+// A $calendar (argument argNum) as written, "public" or "private"; a null
+// keeps the public one. False with the ValueError thrown.
+bool TakeCalendar(zend_string* name, uint32_t argNum, calspan::HolidayCalendar* calendar) {
+    if (name == nullptr || zend_string_equals_literal(name, "public")) {
+        *calendar = calspan::HolidayCalendar::Public;
+        return true;
+    }
+    if (zend_string_equals_literal(name, "private")) {
+        *calendar = calspan::HolidayCalendar::Private;
+        return true;
+    }
+    zend_argument_value_error(argNum, "must be \"public\" or \"private\"");
+    return false;
+}
+
 // calEaster(int $year): string
 PHP_FUNCTION(calEaster) {
     zend_long year = 0;
@@ -592,15 +607,19 @@ PHP_FUNCTION(calEaster) {
     RETURN_NEW_STR(IsoText(calspan::OrthodoxEaster(static_cast<int>(year))));
 }
 
-// calHolidays(int $year): array
+// calHolidays(int $year, string $calendar = 'public'): array
 PHP_FUNCTION(calHolidays) {
     zend_long year = 0;
-    ZEND_PARSE_PARAMETERS_START(1, 1)
+    zend_string* calendarName = nullptr;
+    ZEND_PARSE_PARAMETERS_START(1, 2)
         Z_PARAM_LONG(year)
+        Z_PARAM_OPTIONAL
+        Z_PARAM_STR(calendarName)
     ZEND_PARSE_PARAMETERS_END();
-    if (!CheckHolidayYear(year)) RETURN_THROWS();
+    auto calendar = calspan::HolidayCalendar::Public;
+    if (!CheckHolidayYear(year) || !TakeCalendar(calendarName, 2, &calendar)) RETURN_THROWS();
     calspan::Holiday holidays[calspan::kHolidayNames];
-    const std::size_t count = calspan::HolidaysOf(static_cast<int>(year), holidays);
+    const std::size_t count = calspan::HolidaysOf(static_cast<int>(year), calendar, holidays);
     array_init_size(return_value, static_cast<uint32_t>(count));
     for (std::size_t i = 0; i < count; ++i) {
         smart_str names = {};
@@ -797,7 +816,7 @@ public:
     CallRules& operator=(const CallRules&) = delete;
 
     // The ranges of $extra and $except; `week` is 5 or 6 (CheckWeek()).
-    bool Take(DayReader& reader, HashTable* extra, HashTable* except, zend_long week) {
+    bool Take(DayReader& reader, HashTable* extra, HashTable* except, zend_long week, calspan::HolidayCalendar calendar) {
         const std::size_t extraItems = extra != nullptr ? zend_hash_num_elements(extra) : 0;
         const std::size_t exceptItems = except != nullptr ? zend_hash_num_elements(except) : 0;
         if (extraItems + exceptItems > sizeof small_ / sizeof small_[0]) {
@@ -814,6 +833,7 @@ public:
         rules_.exceptCount = calspan::MergeRanges(ranges_ + extraCount, exceptCount);
         rules_.except = ranges_ + extraCount;
         rules_.saturdays = week == 6;
+        rules_.calendar = calendar;
         return true;
     }
 
@@ -828,7 +848,8 @@ private:
 }  // namespace
 
 // calWorkdays(int|string|DateTimeInterface $first, int|string|DateTimeInterface $last, array $extra = [],
-//             array $except = [], int $week = 5, DateTimeZone|string|null $timezone = null): int
+//             array $except = [], int $week = 5, DateTimeZone|string|null $timezone = null,
+//             string $calendar = 'public'): int
 PHP_FUNCTION(calWorkdays) {
     zval* firstArg = nullptr;
     zval* lastArg = nullptr;
@@ -837,7 +858,8 @@ PHP_FUNCTION(calWorkdays) {
     zend_long week = 5;
     zend_object* timezone = nullptr;
     zend_string* timezoneName = nullptr;
-    ZEND_PARSE_PARAMETERS_START(2, 6)
+    zend_string* calendarName = nullptr;
+    ZEND_PARSE_PARAMETERS_START(2, 7)
         Z_PARAM_ZVAL(firstArg)
         if (UNEXPECTED(!CoerceDayArgument(firstArg, 1))) {
             _error_code = ZPP_ERROR_FAILURE;
@@ -853,25 +875,28 @@ PHP_FUNCTION(calWorkdays) {
         Z_PARAM_ARRAY_HT(except)
         Z_PARAM_LONG(week)
         Z_PARAM_OBJ_OF_CLASS_OR_STR_OR_NULL(timezone, php_date_get_timezone_ce(), timezoneName)
+        Z_PARAM_STR(calendarName)
     ZEND_PARSE_PARAMETERS_END();
 
     DayReader reader(timezone, timezoneName);
     CallRules rules;
+    auto calendar = calspan::HolidayCalendar::Public;
     std::int64_t first = 0;
     std::int64_t last = 0;
-    if (!CheckWeek(week) || !reader.TakeZone() || !TakeDayArgument(reader, firstArg, 1, &first) || !TakeDayArgument(reader, lastArg, 2, &last)) {
+    if (!CheckWeek(week) || !reader.TakeZone() || !TakeCalendar(calendarName, 7, &calendar) ||
+        !TakeDayArgument(reader, firstArg, 1, &first) || !TakeDayArgument(reader, lastArg, 2, &last)) {
         RETURN_THROWS();
     }
     if (last < first) {
         zend_argument_value_error(2, "must not be before argument #1 ($first)");
         RETURN_THROWS();
     }
-    if (!rules.Take(reader, extra, except, week)) RETURN_THROWS();
+    if (!rules.Take(reader, extra, except, week, calendar)) RETURN_THROWS();
     RETURN_LONG(static_cast<zend_long>(calspan::CountWorkdays(rules.Rules(), first, last)));
 }
 
 // calAddWorkdays(int|string|DateTimeInterface $from, int $days, array $extra = [], array $except = [],
-//                int $week = 5, DateTimeZone|string|null $timezone = null): string
+//                int $week = 5, DateTimeZone|string|null $timezone = null, string $calendar = 'public'): string
 PHP_FUNCTION(calAddWorkdays) {
     zval* fromArg = nullptr;
     zend_long days = 0;
@@ -880,7 +905,8 @@ PHP_FUNCTION(calAddWorkdays) {
     zend_long week = 5;
     zend_object* timezone = nullptr;
     zend_string* timezoneName = nullptr;
-    ZEND_PARSE_PARAMETERS_START(2, 6)
+    zend_string* calendarName = nullptr;
+    ZEND_PARSE_PARAMETERS_START(2, 7)
         Z_PARAM_ZVAL(fromArg)
         if (UNEXPECTED(!CoerceDayArgument(fromArg, 1))) {
             _error_code = ZPP_ERROR_FAILURE;
@@ -892,12 +918,15 @@ PHP_FUNCTION(calAddWorkdays) {
         Z_PARAM_ARRAY_HT(except)
         Z_PARAM_LONG(week)
         Z_PARAM_OBJ_OF_CLASS_OR_STR_OR_NULL(timezone, php_date_get_timezone_ce(), timezoneName)
+        Z_PARAM_STR(calendarName)
     ZEND_PARSE_PARAMETERS_END();
 
     DayReader reader(timezone, timezoneName);
     CallRules rules;
+    auto calendar = calspan::HolidayCalendar::Public;
     std::int64_t from = 0;
-    if (!CheckWeek(week) || !reader.TakeZone() || !TakeDayArgument(reader, fromArg, 1, &from) || !rules.Take(reader, extra, except, week)) {
+    if (!CheckWeek(week) || !reader.TakeZone() || !TakeCalendar(calendarName, 7, &calendar) ||
+        !TakeDayArgument(reader, fromArg, 1, &from) || !rules.Take(reader, extra, except, week, calendar)) {
         RETURN_THROWS();
     }
     std::int64_t day = 0;

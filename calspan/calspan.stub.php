@@ -147,22 +147,29 @@ function calService(array $periods, string $basis = '30/360', DateTimeZone|strin
 function calEaster(int $year): string {}
 
 /**
- * The official holidays of Greece in a year, in date order: Πρωτοχρονιά,
- * Θεοφάνεια, Καθαρά Δευτέρα (Easter - 48), 25 March, Μεγάλη Παρασκευή,
- * Δευτέρα του Πάσχα, Πρωτομαγιά, Αγίου Πνεύματος (Easter + 50), 15 August,
- * 28 October, 25 and 26 December. Two on one day share it, their names joined
- * by " / ".
+ * The official holidays of Greece in a year, in date order. The public
+ * sector's ('public'): Πρωτοχρονιά, Θεοφάνεια, Καθαρά Δευτέρα (Easter - 48),
+ * 25 March, Μεγάλη Παρασκευή, Δευτέρα του Πάσχα, Πρωτομαγιά, Αγίου Πνεύματος
+ * (Easter + 50), 15 August, 28 October, 25 and 26 December. The private
+ * sector's ('private'), the nine days the law makes every employer keep: the
+ * same but for Καθαρά Δευτέρα, Μεγάλη Παρασκευή and Αγίου Πνεύματος. Two on
+ * one day share it, their names joined by " / ". Πρωτομαγιά on the day a
+ * ministry's decision moved it to, in the years and sectors of the decisions
+ * (2013 private sector only, 2016, 2021, 2022, 2024).
  *
  * @param int $year 1583 to 9999.
+ * @param string $calendar 'public' or 'private'.
  * @return array<string, string> Names (UTF-8) by date ("YYYY-MM-DD").
- * @throws ValueError For a year outside 1583 to 9999.
+ * @throws ValueError For a year outside 1583 to 9999, a $calendar other than
+ *         'public' or 'private'.
  */
-function calHolidays(int $year): array {}
+function calHolidays(int $year, string $calendar = 'public'): array {}
 
 /**
  * The working days from one date to another, both counted: every day but
- * Sundays, Saturdays in a five-day week, the official holidays (calHolidays())
- * and the days of $extra, where a day of $except is no holiday.
+ * Sundays, Saturdays in a five-day week, the holidays of $calendar
+ * (calHolidays()) and the days of $extra, where a day of $except is no
+ * holiday.
  *
  * @param int|string|DateTimeInterface $first A day: an ISO date "YYYY-MM-DD",
  *        a DateTimeInterface (its own date) or a Unix timestamp (its local
@@ -171,22 +178,26 @@ function calHolidays(int $year): array {}
  * @param array $extra Days that are not working days besides the holidays
  *        (the courts' August: [['2026-08-01', '2026-08-31']]): days, and
  *        ranges [first, last] of them.
- * @param array $except Days that are not holidays (May Day moved by the
- *        state), as $extra; a weekend day stays one.
+ * @param array $except Days that are not holidays (a holiday a new decision
+ *        moves), as $extra; a weekend day stays one.
  * @param int $week 5 (Saturdays off) or 6 (Saturdays working).
  * @param DateTimeZone|string|null $timezone The zone of the timestamps, as for
  *        calGap().
+ * @param string $calendar Whose holidays: 'public' (the state's twelve) or
+ *        'private' (the nine every private employer keeps), as calHolidays().
  * @return int The working days.
  * @throws ValueError For a day that is none (a string not written YYYY-MM-DD
  *         or not a real date, a year outside 1583 to 9999), an item of $extra
  *         or $except that is no day or range, $last before $first, a $week
- *         other than 5 or 6, a zone PHP does not know.
+ *         other than 5 or 6, a zone PHP does not know, a $calendar other than
+ *         'public' or 'private'.
  * @throws TypeError For a day of another type.
  * @phpstan-param array<mixed> $extra
  * @phpstan-param array<mixed> $except
  */
 function calWorkdays(int|string|DateTimeInterface $first, int|string|DateTimeInterface $last, array $extra = [],
-                     array $except = [], int $week = 5, DateTimeZone|string|null $timezone = null): int {}
+                     array $except = [], int $week = 5, DateTimeZone|string|null $timezone = null,
+                     string $calendar = 'public'): int {}
 
 /**
  * The date of the $days-th working day after a date (the date itself not
@@ -196,6 +207,7 @@ function calWorkdays(int|string|DateTimeInterface $first, int|string|DateTimeInt
  *
  * @param int|string|DateTimeInterface $from The day to count from, as for calWorkdays().
  * @param int $days How many working days after (or, below zero, before) it.
+ * @param string $calendar Whose holidays, as for calWorkdays().
  * @return string The date as "YYYY-MM-DD".
  * @throws ValueError As calWorkdays(), and for a count that would end outside
  *         the years 1583 to 9999.
@@ -204,4 +216,4 @@ function calWorkdays(int|string|DateTimeInterface $first, int|string|DateTimeInt
  * @phpstan-param array<mixed> $except
  */
 function calAddWorkdays(int|string|DateTimeInterface $from, int $days, array $extra = [], array $except = [],
-                        int $week = 5, DateTimeZone|string|null $timezone = null): string {}
+                        int $week = 5, DateTimeZone|string|null $timezone = null, string $calendar = 'public'): string {}

@@ -36,17 +36,34 @@ std::int64_t OrthodoxEaster(int year) noexcept {
     return DaysFromCivil(year, month, day) + year / 100 - year / 400 - 2;
 }
 
-std::size_t HolidaysOf(int year, Holiday out[kHolidayNames]) noexcept {
+namespace {
+
+// The day of May that May Day is kept on in a year and sector.
+int MayDayOf(int year, HolidayCalendar calendar) noexcept {
+    for (const MayDayMove& move : kMayDayMoves) {
+        if (move.year == year) return calendar == HolidayCalendar::Private ? move.privateDay : move.publicDay;
+    }
+    return 1;
+}
+
+// The holidays the private sector's law does not name.
+constexpr unsigned kPublicOnly = 1u << kCleanMonday | 1u << kGoodFriday | 1u << kWhitMonday;
+
+}  // namespace
+
+std::size_t HolidaysOf(int year, HolidayCalendar calendar, Holiday out[kHolidayNames]) noexcept {
     const std::int64_t easter = OrthodoxEaster(year);
     const std::int64_t days[kHolidayNames] = {
         DaysFromCivil(year, 1, 1),  DaysFromCivil(year, 1, 6),   easter - 48, DaysFromCivil(year, 3, 25),
-        easter - 2,                 easter + 1,                  DaysFromCivil(year, 5, 1), easter + 50,
+        easter - 2,                 easter + 1,                  DaysFromCivil(year, 5, MayDayOf(year, calendar)), easter + 50,
         DaysFromCivil(year, 8, 15), DaysFromCivil(year, 10, 28), DaysFromCivil(year, 12, 25), DaysFromCivil(year, 12, 26),
     };
+    const unsigned left = calendar == HolidayCalendar::Private ? kPublicOnly : 0u;
     // In date order: the fixed days and the days Easter moves interleave only
     // in spring, so a short insertion sort of the twelve does.
     std::size_t count = 0;
     for (int name = 0; name < kHolidayNames; ++name) {
+        if ((left & (1u << name)) != 0) continue;
         const std::int64_t day = days[name];
         std::size_t at = count;
         while (at > 0 && out[at - 1].day > day) --at;
@@ -107,10 +124,10 @@ int YearOf(std::int64_t day) noexcept {
     return static_cast<int>(year);
 }
 
-// Whether a day is an official holiday.
-bool IsHoliday(std::int64_t day) noexcept {
+// Whether a day is a holiday of a calendar.
+bool IsHoliday(HolidayCalendar calendar, std::int64_t day) noexcept {
     Holiday holidays[kHolidayNames];
-    const std::size_t count = HolidaysOf(YearOf(day), holidays);
+    const std::size_t count = HolidaysOf(YearOf(day), calendar, holidays);
     for (std::size_t i = 0; i < count; ++i) {
         if (holidays[i].day == day) return true;
     }
@@ -122,7 +139,7 @@ bool IsHoliday(std::int64_t day) noexcept {
 bool IsWorkday(const WorkRules& rules, std::int64_t day) noexcept {
     if (!WorkingWeekday(rules, day)) return false;
     if (InRanges(rules.except, rules.exceptCount, day)) return true;
-    return !InRanges(rules.extra, rules.extraCount, day) && !IsHoliday(day);
+    return !InRanges(rules.extra, rules.extraCount, day) && !IsHoliday(rules.calendar, day);
 }
 
 std::int64_t CountWorkdays(const WorkRules& rules, std::int64_t first, std::int64_t last) noexcept {
@@ -147,7 +164,7 @@ std::int64_t CountWorkdays(const WorkRules& rules, std::int64_t first, std::int6
     // taken away with `extra` and those of `except`.
     for (int year = YearOf(first), lastYear = YearOf(last); year <= lastYear; ++year) {
         Holiday holidays[kHolidayNames];
-        const std::size_t n = HolidaysOf(year, holidays);
+        const std::size_t n = HolidaysOf(year, rules.calendar, holidays);
         for (std::size_t i = 0; i < n; ++i) {
             const std::int64_t day = holidays[i].day;
             if (day < first || day > last || !WorkingWeekday(rules, day)) continue;

@@ -35,9 +35,33 @@ struct Holiday {
     std::uint16_t names;  // a bit for each HolidayName of the day
 };
 
-// The holidays of a year in date order, into `out`; their number (12, fewer
-// where two fall on one day).
-std::size_t HolidaysOf(int year, Holiday out[kHolidayNames]) noexcept;
+// Whose holidays. Public: the twelve days the state keeps. Private: the nine
+// the law makes every private employer keep (art. 193 of π.δ. 80/2022: 1 and 6
+// January, 25 March, Easter Monday, 1 May, 15 August, 28 October, 25 and 26
+// December); Clean Monday, Good Friday and Whit Monday are kept there by
+// custom or by agreement, so the caller adds them where they are.
+enum class HolidayCalendar { Public, Private };
+
+// May Day moved by a ministry's decision (when 1 May falls on a Sunday, in
+// Holy Week or on Easter Monday: art. 14 of ν.4468/2017), for each sector: the
+// day of May it is kept on, 1 where it was not moved. Only years with a
+// decision: none is guessed.
+struct MayDayMove {
+    int year;
+    int privateDay;
+    int publicDay;
+};
+inline constexpr MayDayMove kMayDayMoves[] = {
+    {2013, 7, 1},  // private: 9280/196/1.4.2013; public: not moved (ΔΙΑΔΠ/Φ.Β.9/11448/19.4.2013)
+    {2016, 3, 3},  // public: ΔΙΔΑΔ/Φ.70Α/11/οικ.10346/8.4.2016 (ΦΕΚ Β' 1004)
+    {2021, 4, 4},  // private: 18743/2021 (ΦΕΚ Β' 1661); public: ΔΙΔΑΔ/Φ.70/67/οικ.7382/26.4.2021 (ΦΕΚ Β' 1732)
+    {2022, 2, 2},  // public: ΔΙΔΑΔ/Φ.70/75/οικ.5899/12.4.2022 (ΦΕΚ Β' 1785)
+    {2024, 7, 7},  // private: 15102/2024 (ΦΕΚ Β' 1406); public: ΔΙΔΑΔ/Φ.70Α/60/οικ.5420/8.3.2024 (ΦΕΚ Β' 1836)
+};
+
+// The holidays of a year in date order, into `out`; their number (12 or 9,
+// fewer where two fall on one day). May Day on the day a decision moved it to.
+std::size_t HolidaysOf(int year, HolidayCalendar calendar, Holiday out[kHolidayNames]) noexcept;
 
 // A range of days, both counted.
 struct DayRange {
@@ -49,14 +73,15 @@ struct DayRange {
 std::size_t MergeRanges(DayRange* ranges, std::size_t count) noexcept;
 
 // What makes a day a working day: not a Sunday, not a Saturday unless
-// `saturdays`, and neither an official holiday nor a day of `extra` unless it
-// is a day of `except`. Both lists as MergeRanges() leaves them.
+// `saturdays`, and neither a holiday of `calendar` nor a day of `extra` unless
+// it is a day of `except`. Both lists as MergeRanges() leaves them.
 struct WorkRules {
     const DayRange* extra = nullptr;
     std::size_t extraCount = 0;
     const DayRange* except = nullptr;
     std::size_t exceptCount = 0;
     bool saturdays = false;
+    HolidayCalendar calendar = HolidayCalendar::Public;
 };
 
 bool IsWorkday(const WorkRules& rules, std::int64_t day) noexcept;

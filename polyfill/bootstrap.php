@@ -85,10 +85,10 @@ if (!function_exists('calEaster')) {
 }
 if (!function_exists('calHolidays')) {
     /** @return array<string, string> */
-    function calHolidays(int $year): array
+    function calHolidays(int $year, string $calendar = 'public'): array
     {
-        if (func_num_args() > 1) throw Arguments::tooMany(__FUNCTION__, 1, 1, func_num_args());
-        return CalSpan::calHolidays($year);
+        if (func_num_args() > 2) throw Arguments::tooMany(__FUNCTION__, 1, 2, func_num_args());
+        return CalSpan::calHolidays($year, $calendar);
     }
 }
 if (!function_exists('calWorkdays')) {
@@ -97,10 +97,11 @@ if (!function_exists('calWorkdays')) {
      * @param array<mixed> $except
      */
     function calWorkdays(int|string|DateTimeInterface $first, int|string|DateTimeInterface $last, array $extra = [],
-                         array $except = [], int $week = 5, DateTimeZone|string|null $timezone = null): int
+                         array $except = [], int $week = 5, DateTimeZone|string|null $timezone = null,
+                         string $calendar = 'public'): int
     {
-        if (func_num_args() > 6) throw Arguments::tooMany(__FUNCTION__, 2, 6, func_num_args());
-        return CalSpan::calWorkdays($first, $last, $extra, $except, $week, $timezone);
+        if (func_num_args() > 7) throw Arguments::tooMany(__FUNCTION__, 2, 7, func_num_args());
+        return CalSpan::calWorkdays($first, $last, $extra, $except, $week, $timezone, $calendar);
     }
 }
 if (!function_exists('calAddWorkdays')) {
@@ -109,10 +110,10 @@ if (!function_exists('calAddWorkdays')) {
      * @param array<mixed> $except
      */
     function calAddWorkdays(int|string|DateTimeInterface $from, int $days, array $extra = [], array $except = [],
-                            int $week = 5, DateTimeZone|string|null $timezone = null): string
+                            int $week = 5, DateTimeZone|string|null $timezone = null, string $calendar = 'public'): string
     {
-        if (func_num_args() > 6) throw Arguments::tooMany(__FUNCTION__, 2, 6, func_num_args());
-        return CalSpan::calAddWorkdays($from, $days, $extra, $except, $week, $timezone);
+        if (func_num_args() > 7) throw Arguments::tooMany(__FUNCTION__, 2, 7, func_num_args());
+        return CalSpan::calAddWorkdays($from, $days, $extra, $except, $week, $timezone, $calendar);
     }
 }
 if (!function_exists('verbaSum_version')) {

@@ -24,10 +24,13 @@ $calls = [
     'calWorkdays("2026-01-01", "2026-04-06", [], ["a key of more than twenty bytes" => "2026-02-30"])',
     'calWorkdays("2026-01-01", "2026-04-06", [], ["k\0ey" => new stdClass])',
     'calWorkdays([], "2026-04-06")', 'calWorkdays("2026-01-01", 1.5)', 'calWorkdays(null, "2026-04-06")', 'calWorkdays("2026-01-01", "2026-04-06", "extra")',
-    'calWorkdays("2026-01-01")', 'calWorkdays("2026-01-01", "2026-04-06", [], [], 5, null, 7)',
+    'calWorkdays("2026-01-01")', 'calWorkdays("2026-01-01", "2026-04-06", [], [], 5, null, "public", 8)',
+    'calWorkdays("2026-01-01", "2026-04-06", calendar: "Private")', 'calWorkdays("2026-01-01", "2026-04-06", calendar: [])',
+    'calWorkdays("2026-01-01", "2026-04-06", week: 7, calendar: "civil")', 'calWorkdays("x", "2026-04-06", calendar: "civil")',
     'calAddWorkdays("9999-12-30", 3)', 'calAddWorkdays("1583-01-03", -3)', 'calAddWorkdays("2026-01-01", PHP_INT_MAX)',
     'calAddWorkdays("2026-01-01", PHP_INT_MIN)', 'calAddWorkdays("2026-01-01", 1, week: 4)', 'calAddWorkdays("2026-01-01", "ten")',
     'calAddWorkdays("2026-01-01", 1, [["2026-01-02", "2026-01-01"]])', 'calAddWorkdays("2026-01-01")',
+    'calAddWorkdays("2026-01-01", 1, calendar: "")', 'calAddWorkdays("2026-01-01", 1, [], [], 5, null, "private", 8)',
 ];
 foreach ($calls as $call) {
     echo "$call\n";
@@ -106,13 +109,21 @@ calWorkdays("2026-01-01", 1.5)
   ValueError: calWorkdays(): Argument #2 ($last) must not be before argument #1 ($first)
 calWorkdays(null, "2026-04-06")
   E_DEPRECATED: calWorkdays(): Passing null to parameter #1 ($first) of type DateTimeInterface|string|int is deprecated
-  => 14133
+  => 14130
 calWorkdays("2026-01-01", "2026-04-06", "extra")
   TypeError: calWorkdays(): Argument #3 ($extra) must be of type array, string given
 calWorkdays("2026-01-01")
   ArgumentCountError: calWorkdays() expects at least 2 arguments, 1 given
-calWorkdays("2026-01-01", "2026-04-06", [], [], 5, null, 7)
-  ArgumentCountError: calWorkdays() expects at most 6 arguments, 7 given
+calWorkdays("2026-01-01", "2026-04-06", [], [], 5, null, "public", 8)
+  ArgumentCountError: calWorkdays() expects at most 7 arguments, 8 given
+calWorkdays("2026-01-01", "2026-04-06", calendar: "Private")
+  ValueError: calWorkdays(): Argument #7 ($calendar) must be "public" or "private"
+calWorkdays("2026-01-01", "2026-04-06", calendar: [])
+  TypeError: calWorkdays(): Argument #7 ($calendar) must be of type string, array given
+calWorkdays("2026-01-01", "2026-04-06", week: 7, calendar: "civil")
+  ValueError: calWorkdays(): Argument #5 ($week) must be 5 or 6
+calWorkdays("x", "2026-04-06", calendar: "civil")
+  ValueError: calWorkdays(): Argument #7 ($calendar) must be "public" or "private"
 calAddWorkdays("9999-12-30", 3)
   ValueError: calAddWorkdays(): Argument #2 ($days) must not count past the years 1583 to 9999
 calAddWorkdays("1583-01-03", -3)
@@ -129,6 +140,10 @@ calAddWorkdays("2026-01-01", 1, [["2026-01-02", "2026-01-01"]])
   ValueError: calAddWorkdays(): Argument #3 ($extra) item 0 must not end before it starts
 calAddWorkdays("2026-01-01")
   ArgumentCountError: calAddWorkdays() expects at least 2 arguments, 1 given
+calAddWorkdays("2026-01-01", 1, calendar: "")
+  ValueError: calAddWorkdays(): Argument #7 ($calendar) must be "public" or "private"
+calAddWorkdays("2026-01-01", 1, [], [], 5, null, "private", 8)
+  ArgumentCountError: calAddWorkdays() expects at most 7 arguments, 8 given
 strict_types: calWorkdays(0, "1970-01-09")
   => 5
 strict_types: calWorkdays(0.0, "1970-01-09")

@@ -509,6 +509,12 @@ final class CalSpan
     private const FIRST_HOLIDAY_DAY = -141349;
     private const LAST_HOLIDAY_DAY = 2932896;
     private const OUT_OF_RANGE = 'must be a date of the years 1583 to 9999';
+    // Twin: kMayDayMoves in workdays.h: the day of May that May Day was moved
+    // to by decision, [private sector, public sector] (1: not moved).
+    private const MAY_DAY_MOVES = [2013 => [7, 1], 2016 => [3, 3], 2021 => [4, 4], 2022 => [2, 2], 2024 => [7, 7]];
+    // The holidays the private sector's law does not name: Clean Monday, Good
+    // Friday, Whit Monday (indexes of HOLIDAYS).
+    private const PUBLIC_ONLY = [2 => true, 4 => true, 7 => true];
 
     public static function calEaster(int $year): string
     {
@@ -517,11 +523,11 @@ final class CalSpan
     }
 
     /** @return array<string, string> */
-    public static function calHolidays(int $year): array
+    public static function calHolidays(int $year, string $calendar): array
     {
         self::holidayYear('calHolidays', $year);
         $holidays = [];
-        foreach (self::holidaysOf($year) as $day => $names) {
+        foreach (self::holidaysOf($year, self::isPrivate('calHolidays', 2, $calendar)) as $day => $names) {
             $holidays[self::iso($day)] = implode(' / ', array_map(fn(int $name): string => self::HOLIDAYS[$name], $names));
         }
         return $holidays;
@@ -532,13 +538,14 @@ final class CalSpan
      * @param array<mixed> $except
      */
     public static function calWorkdays(int|string|\DateTimeInterface $first, int|string|\DateTimeInterface $last, array $extra,
-        array $except, int $week, \DateTimeZone|string|null $timezone): int
+        array $except, int $week, \DateTimeZone|string|null $timezone, string $calendar): int
     {
         $reader = self::dayReader('calWorkdays', $week, $timezone);
+        $private = self::isPrivate('calWorkdays', 7, $calendar);
         $from = self::dayArgument($reader, 'calWorkdays', 1, 'first', $first);
         $to = self::dayArgument($reader, 'calWorkdays', 2, 'last', $last);
         if ($to < $from) throw new \ValueError('calWorkdays(): Argument #2 ($last) must not be before argument #1 ($first)');
-        $rules = self::workRules($reader, 'calWorkdays', $extra, $except, $week);
+        $rules = self::workRules($reader, 'calWorkdays', $extra, $except, $week, $private);
         return self::countWorkdays($rules, $from, $to);
     }
 
@@ -547,11 +554,12 @@ final class CalSpan
      * @param array<mixed> $except
      */
     public static function calAddWorkdays(int|string|\DateTimeInterface $from, int $days, array $extra, array $except, int $week,
-        \DateTimeZone|string|null $timezone): string
+        \DateTimeZone|string|null $timezone, string $calendar): string
     {
         $reader = self::dayReader('calAddWorkdays', $week, $timezone);
+        $private = self::isPrivate('calAddWorkdays', 7, $calendar);
         $start = self::dayArgument($reader, 'calAddWorkdays', 1, 'from', $from);
-        $rules = self::workRules($reader, 'calAddWorkdays', $extra, $except, $week);
+        $rules = self::workRules($reader, 'calAddWorkdays', $extra, $except, $week, $private);
         $day = self::addWorkdays($rules, $start, $days);
         if ($day === null) throw new \ValueError('calAddWorkdays(): Argument #2 ($days) must not count past the years 1583 to 9999');
         return self::iso($day);
@@ -560,6 +568,16 @@ final class CalSpan
     private static function holidayYear(string $function, int $year): void
     {
         if ($year < 1583 || $year > 9999) throw new \ValueError("$function(): Argument #1 (\$year) must be between 1583 and 9999");
+    }
+
+    /** Whether a $calendar (argument $argument) is the private sector's; a ValueError for neither. */
+    private static function isPrivate(string $function, int $argument, string $calendar): bool
+    {
+        return match ($calendar) {
+            'public' => false,
+            'private' => true,
+            default => throw new \ValueError("$function(): Argument #$argument (\$calendar) must be \"public\" or \"private\""),
+        };
     }
 
     /** A day as "YYYY-MM-DD". */
@@ -578,25 +596,30 @@ final class CalSpan
     }
 
     /**
-     * A year's holidays in date order: days since 1970-01-01 => the indexes of
-     * their names in HOLIDAYS. Twin: HolidaysOf() in workdays.cpp.
+     * A year's holidays in date order, the public or the private sector's:
+     * days since 1970-01-01 => the indexes of their names in HOLIDAYS; May Day
+     * where a decision moved it. Twin: HolidaysOf() in workdays.cpp.
      *
      * @return array<int, list<int>>
      */
-    private static function holidaysOf(int $year): array
+    private static function holidaysOf(int $year, bool $private): array
     {
         /** @var array<int, array<int, list<int>>> $known */
         static $known = [];
-        if (isset($known[$year])) return $known[$year];
+        $key = $private ? -$year : $year;
+        if (isset($known[$key])) return $known[$key];
         if (count($known) >= 64) $known = [];
         $easter = self::orthodoxEaster($year);
+        $mayDay = self::MAY_DAY_MOVES[$year][$private ? 0 : 1] ?? 1;
         $days = [self::daysFromCivil($year, 1, 1), self::daysFromCivil($year, 1, 6), $easter - 48, self::daysFromCivil($year, 3, 25),
-            $easter - 2, $easter + 1, self::daysFromCivil($year, 5, 1), $easter + 50, self::daysFromCivil($year, 8, 15),
+            $easter - 2, $easter + 1, self::daysFromCivil($year, 5, $mayDay), $easter + 50, self::daysFromCivil($year, 8, 15),
             self::daysFromCivil($year, 10, 28), self::daysFromCivil($year, 12, 25), self::daysFromCivil($year, 12, 26)];
         $holidays = [];
-        foreach ($days as $name => $day) $holidays[$day][] = $name;
+        foreach ($days as $name => $day) {
+            if (!$private || !isset(self::PUBLIC_ONLY[$name])) $holidays[$day][] = $name;
+        }
         ksort($holidays);
-        return $known[$year] = $holidays;
+        return $known[$key] = $holidays;
     }
 
     /**
@@ -670,11 +693,12 @@ final class CalSpan
      * @param array{string, ?\DateTimeZone} $reader
      * @param array<mixed> $extra
      * @param array<mixed> $except
-     * @return array{list<array{int, int}>, list<array{int, int}>, bool}
+     * @return array{list<array{int, int}>, list<array{int, int}>, bool, bool}
      */
-    private static function workRules(array $reader, string $function, array $extra, array $except, int $week): array
+    private static function workRules(array $reader, string $function, array $extra, array $except, int $week, bool $private): array
     {
-        return [self::ranges($reader, $function, 3, 'extra', $extra), self::ranges($reader, $function, 4, 'except', $except), $week === 6];
+        return [self::ranges($reader, $function, 3, 'extra', $extra), self::ranges($reader, $function, 4, 'except', $except), $week === 6,
+            $private];
     }
 
     /**
@@ -763,11 +787,11 @@ final class CalSpan
      * of $extra (but for $except) and the holidays on working weekdays (but for
      * those of $extra and $except). Twin: CountWorkdays() in workdays.cpp.
      *
-     * @param array{list<array{int, int}>, list<array{int, int}>, bool} $rules
+     * @param array{list<array{int, int}>, list<array{int, int}>, bool, bool} $rules
      */
     private static function countWorkdays(array $rules, int $first, int $last): int
     {
-        [$extra, $except, $saturdays] = $rules;
+        [$extra, $except, $saturdays, $private] = $rules;
         $count = self::weekdaysIn($first, $last, $saturdays);
         $x = 0;
         $exceptCount = count($except);
@@ -786,7 +810,7 @@ final class CalSpan
             }
         }
         for ($year = self::civilFromDays($first)[0], $lastYear = self::civilFromDays($last)[0]; $year <= $lastYear; $year++) {
-            foreach (self::holidaysOf($year) as $day => $names) {
+            foreach (self::holidaysOf($year, $private) as $day => $names) {
                 if ($day < $first || $day > $last || !self::workingWeekday($day, $saturdays)) continue;
                 if (self::inRanges($extra, $day) || self::inRanges($except, $day)) continue;
                 $count--;
@@ -801,7 +825,7 @@ final class CalSpan
      * in workdays.cpp, the same search: a span doubled until it holds enough
      * working days, then halved to the day.
      *
-     * @param array{list<array{int, int}>, list<array{int, int}>, bool} $rules
+     * @param array{list<array{int, int}>, list<array{int, int}>, bool, bool} $rules
      */
     private static function addWorkdays(array $rules, int $from, int $days): ?int
     {

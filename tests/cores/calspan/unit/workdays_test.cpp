@@ -43,32 +43,84 @@ TEST(OrthodoxEaster, KnownSundays) {
     }
 }
 
+using calspan::HolidayCalendar;
+
 TEST(HolidaysOf, TwelveInDateOrderTwoOnADayAsOne) {
     calspan::Holiday holidays[calspan::kHolidayNames];
-    ASSERT_EQ(calspan::HolidaysOf(2026, holidays), 12u);
+    ASSERT_EQ(calspan::HolidaysOf(2026, HolidayCalendar::Public, holidays), 12u);
     const char* kWant[] = {"2026-01-01", "2026-01-06", "2026-02-23", "2026-03-25", "2026-04-10", "2026-04-13",
                            "2026-05-01", "2026-06-01", "2026-08-15", "2026-10-28", "2026-12-25", "2026-12-26"};
     for (int i = 0; i < 12; ++i) EXPECT_EQ(Iso(holidays[i].day), kWant[i]);
-    // Every year: the days in order, each name on exactly one of them; where
-    // Easter moves a holiday onto a fixed one (Good Friday or Easter Monday on
-    // May Day), one day with both names.
+    // The private sector's nine: no Clean Monday, Good Friday or Whit Monday.
+    ASSERT_EQ(calspan::HolidaysOf(2026, HolidayCalendar::Private, holidays), 9u);
+    const char* kPrivate[] = {"2026-01-01", "2026-01-06", "2026-03-25", "2026-04-13", "2026-05-01",
+                              "2026-08-15", "2026-10-28", "2026-12-25", "2026-12-26"};
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(Iso(holidays[i].day), kPrivate[i]);
+    // Every year and calendar: the days in order, each name on exactly one of
+    // them; where Easter moves a holiday onto a fixed one (Good Friday or
+    // Easter Monday on May Day), one day with both names.
     int mayDayShared = 0;
+    const unsigned kAll = (1u << calspan::kHolidayNames) - 1;
+    const unsigned kPublicOnly = 1u << calspan::kCleanMonday | 1u << calspan::kGoodFriday | 1u << calspan::kWhitMonday;
     for (int year = calspan::kFirstHolidayYear; year <= calspan::kLastHolidayYear; ++year) {
-        const std::size_t n = calspan::HolidaysOf(year, holidays);
-        unsigned names = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            ASSERT_EQ(names & holidays[i].names, 0u) << year;
-            names |= holidays[i].names;
-            if (i > 0) {
-                ASSERT_LT(holidays[i - 1].day, holidays[i].day) << year;
+        for (const HolidayCalendar calendar : {HolidayCalendar::Public, HolidayCalendar::Private}) {
+            const std::size_t n = calspan::HolidaysOf(year, calendar, holidays);
+            unsigned names = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                ASSERT_EQ(names & holidays[i].names, 0u) << year;
+                names |= holidays[i].names;
+                if (i > 0) {
+                    ASSERT_LT(holidays[i - 1].day, holidays[i].day) << year;
+                }
+                const unsigned goodFridayMayDay = (1u << calspan::kGoodFriday) | (1u << calspan::kMayDay);
+                const unsigned easterMondayMayDay = (1u << calspan::kEasterMonday) | (1u << calspan::kMayDay);
+                if (holidays[i].names == goodFridayMayDay || holidays[i].names == easterMondayMayDay) ++mayDayShared;
             }
-            const unsigned goodFridayMayDay = (1u << calspan::kGoodFriday) | (1u << calspan::kMayDay);
-            const unsigned easterMondayMayDay = (1u << calspan::kEasterMonday) | (1u << calspan::kMayDay);
-            if (holidays[i].names == goodFridayMayDay || holidays[i].names == easterMondayMayDay) ++mayDayShared;
+            ASSERT_EQ(names, calendar == HolidayCalendar::Public ? kAll : kAll & ~kPublicOnly) << year;
         }
-        ASSERT_EQ(names, (1u << calspan::kHolidayNames) - 1) << year;
     }
     EXPECT_GT(mayDayShared, 100);
+}
+
+// The day May Day is kept on in a year and sector, from calendar's list.
+std::string MayDay(int year, HolidayCalendar calendar) {
+    calspan::Holiday holidays[calspan::kHolidayNames];
+    const std::size_t n = calspan::HolidaysOf(year, calendar, holidays);
+    for (std::size_t i = 0; i < n; ++i) {
+        if ((holidays[i].names & (1u << calspan::kMayDay)) != 0) return Iso(holidays[i].day);
+    }
+    return "none";
+}
+
+TEST(HolidaysOf, MayDayWhereADecisionMovedIt) {
+    const struct {
+        int year;
+        const char* privateSector;
+        const char* publicSector;
+    } kMoves[] = {
+        {2012, "2012-05-01", "2012-05-01"}, {2013, "2013-05-07", "2013-05-01"}, {2016, "2016-05-03", "2016-05-03"},
+        {2021, "2021-05-04", "2021-05-04"}, {2022, "2022-05-02", "2022-05-02"}, {2024, "2024-05-07", "2024-05-07"},
+        // Holy Saturday in 2027 and 2032: no decision yet, none guessed.
+        {2025, "2025-05-01", "2025-05-01"}, {2027, "2027-05-01", "2027-05-01"}, {2032, "2032-05-01", "2032-05-01"},
+    };
+    for (const auto& m : kMoves) {
+        EXPECT_EQ(MayDay(m.year, HolidayCalendar::Private), m.privateSector) << m.year;
+        EXPECT_EQ(MayDay(m.year, HolidayCalendar::Public), m.publicSector) << m.year;
+    }
+    // 1 May is a working day where May Day moved; the day it moved to is not.
+    WorkRules publicSector;
+    WorkRules privateSector;
+    privateSector.calendar = HolidayCalendar::Private;
+    EXPECT_TRUE(calspan::IsWorkday(publicSector, Day(2024, 5, 1)));
+    EXPECT_FALSE(calspan::IsWorkday(publicSector, Day(2024, 5, 7)));
+    EXPECT_FALSE(calspan::IsWorkday(publicSector, Day(2013, 5, 1)));
+    EXPECT_TRUE(calspan::IsWorkday(publicSector, Day(2013, 5, 7)));
+    EXPECT_TRUE(calspan::IsWorkday(privateSector, Day(2013, 5, 1)));
+    EXPECT_FALSE(calspan::IsWorkday(privateSector, Day(2013, 5, 7)));
+    // May 2024: 23 weekdays, less Holy Friday (3rd), Easter Monday (6th) and
+    // May Day (7th) for the state; less Easter Monday and May Day privately.
+    EXPECT_EQ(calspan::CountWorkdays(publicSector, Day(2024, 5, 1), Day(2024, 5, 31)), 20);
+    EXPECT_EQ(calspan::CountWorkdays(privateSector, Day(2024, 5, 1), Day(2024, 5, 31)), 21);
 }
 
 TEST(CountWorkdays, WorkedExamples) {
@@ -96,16 +148,16 @@ std::int64_t Walk(const WorkRules& rules, std::int64_t first, std::int64_t last)
 
 TEST(CountWorkdays, AsADayByDayWalk) {
     std::mt19937 rng(20270102);
-    const std::int64_t base = Day(2020, 1, 1);
+    const std::int64_t base = Day(2012, 1, 1);  // the years of May Day's moves among them
     for (int round = 0; round < 400; ++round) {
         std::vector<DayRange> extra;
         std::vector<DayRange> except;
         for (int i = static_cast<int>(rng() % 5); i > 0; --i) {
-            const std::int64_t f = base + static_cast<std::int64_t>(rng() % 2000);
+            const std::int64_t f = base + static_cast<std::int64_t>(rng() % 5000);
             extra.push_back({f, f + static_cast<std::int64_t>(rng() % 40)});
         }
         for (int i = static_cast<int>(rng() % 5); i > 0; --i) {
-            const std::int64_t f = base + static_cast<std::int64_t>(rng() % 2000);
+            const std::int64_t f = base + static_cast<std::int64_t>(rng() % 5000);
             except.push_back({f, f + static_cast<std::int64_t>(rng() % 40)});
         }
         WorkRules rules;
@@ -114,7 +166,8 @@ TEST(CountWorkdays, AsADayByDayWalk) {
         rules.exceptCount = calspan::MergeRanges(except.data(), except.size());
         rules.except = except.data();
         rules.saturdays = rng() % 2 == 0;
-        const std::int64_t first = base + static_cast<std::int64_t>(rng() % 2000);
+        rules.calendar = rng() % 2 == 0 ? HolidayCalendar::Public : HolidayCalendar::Private;
+        const std::int64_t first = base + static_cast<std::int64_t>(rng() % 5000);
         const std::int64_t last = first + static_cast<std::int64_t>(rng() % 800);
         ASSERT_EQ(calspan::CountWorkdays(rules, first, last), Walk(rules, first, last)) << round;
         // Adding: the day found is a working day, with as many working days before it.
