@@ -228,6 +228,16 @@ if (function_exists('verbaDuration')) {
     $cases['verbaPercent(perMille)'] = [$decimals, function (array $in) { foreach ($in as $a) { $r = verbaPercent($a, perMille: true); } }];
     $cases['verbaPercent(percent)'] = [$decimals, function (array $in) { foreach ($in as $a) { $r = verbaPercent($a, perMille: false); } }];
     $cases['verbaDuration'] = [$pairs, function (array $in) { foreach ($in as [$s, $e]) { $r = verbaDuration(['y' => abs($s) % 40, 'm' => abs($e) % 12, 'd' => abs($s) % 30]); } }];
+    // The shapes of real documents against the same calls without them.
+    $wholeAmounts = array_map(fn(string $a): string => (string)(int)$a, $amountStrings);
+    $cases['verbaSum($whole, figure before)'] = [$wholeAmounts, function (array $in) { foreach ($in as $a) { $r = verbaSum($a, figure: 'before'); } }];
+    $cases['verbaSum($whole, figure after)'] = [$wholeAmounts, function (array $in) { foreach ($in as $a) { $r = verbaSum($a, figure: true); } }];
+    $cases['verbaDate(day number)'] = [$dates, function (array $in) { foreach ($in as $d) { $r = verbaDate($d, day: 'number', year: 'digits'); } }];
+    $cases['verbaDate(day digits)'] = [$dates, function (array $in) { foreach ($in as $d) { $r = verbaDate($d, day: 'digits', year: 'digits'); } }];
+    $cases['verbaDate(ofTheMonth)'] = [$dates, function (array $in) { foreach ($in as $d) { $r = verbaDate($d, ofTheMonth: true); } }];
+    $cases['verbaDate(not ofTheMonth)'] = [$dates, function (array $in) { foreach ($in as $d) { $r = verbaDate($d, ofTheMonth: false); } }];
+    $cases['verbaDuration, hours'] = [$pairs, function (array $in) { foreach ($in as [$s, $e]) { $r = verbaDuration(['d' => abs($s) % 40, 'h' => abs($e) % 24, 'i' => abs($s) % 60]); } }];
+    $cases['verbaDuration, interval'] = [$pairs, function (array $in) { $i = new DateInterval('P5Y3M12D'); foreach ($in as $p) { $r = verbaDuration($i); } }];
 }
 if ($cardinalFeminine && $ordinalMasculine) {
     $cases['intl cardinal-feminine'] = [$numbers, function (array $in) use ($cardinalFeminine) { foreach ($in as $a) { $r = $cardinalFeminine->format($a); } }];
@@ -306,6 +316,9 @@ $againstY += [
     'verbaSum($string, figure)' => ['verbaSum($string, no figure)', 1.3], 'verbaSum($string, cents figure)' => ['verbaSum($string, cents words)', 1.3],
     'verbaSum($string, title)' => ['verbaSum($string, lower)', 1.3], 'verbaNumber(figure)' => ['verbaNumber(no figure)', 1.3],
     'verbaDecimal($string, half, figure)' => ['verbaDecimal($string, neither)', 1.3], 'verbaPercent(perMille)' => ['verbaPercent(percent)', 1.3],
+    'verbaSum($whole, figure before)' => ['verbaSum($whole, figure after)', 1.3], 'verbaDate(day number)' => ['verbaDate(day digits)', 1.3],
+    'verbaDate(ofTheMonth)' => ['verbaDate(not ofTheMonth)', 1.3], 'verbaDuration, hours' => ['verbaDuration', 1.3],
+    'verbaDuration, interval' => ['verbaDuration', 1.3],
 ];
 // Working days against one calGap() call with a zone name (targets: a year at
 // most 5 times, 1,000 years at most 1,000 times).

@@ -135,7 +135,7 @@ if (!function_exists('verbaSum_ANSI_el')) {
 }
 if (!function_exists('verbaSum')) {
     function verbaSum(int|float|string $amount, string $case = 'nominative', string $letters = 'upper',
-                      bool $showZero = true, bool $showCurrency = true, string $encoding = 'UTF-8', bool $figure = false,
+                      bool $showZero = true, bool $showCurrency = true, string $encoding = 'UTF-8', bool|string $figure = false,
                       string $cents = 'words'): string
     {
         if (func_num_args() > 8) throw Arguments::tooMany(__FUNCTION__, 1, 8, func_num_args());
@@ -179,19 +179,19 @@ if (!function_exists('verbaPercent')) {
 }
 if (!function_exists('verbaDate')) {
     function verbaDate(int|string|DateTimeInterface $date, string $case = 'nominative', string $day = 'ordinal',
-                       string $year = 'words', bool $figures = false, bool $weekday = false, string $letters = 'lower',
-                       string $encoding = 'UTF-8'): string
+                       string $year = 'words', bool $figure = false, bool $weekday = false, string $letters = 'lower',
+                       string $encoding = 'UTF-8', bool $ofTheMonth = false): string
     {
-        if (func_num_args() > 8) throw Arguments::tooMany(__FUNCTION__, 1, 8, func_num_args());
-        return VerbaSum::verbaDate($date, $case, $day, $year, $figures, $weekday, $letters, $encoding);
+        if (func_num_args() > 9) throw Arguments::tooMany(__FUNCTION__, 1, 9, func_num_args());
+        return VerbaSum::verbaDate($date, $case, $day, $year, $figure, $weekday, $letters, $encoding, $ofTheMonth);
     }
 }
 if (!function_exists('verbaDuration')) {
-    /** @param array<mixed> $span */
-    function verbaDuration(array $span, string $case = 'nominative', bool $figures = true, string $letters = 'lower',
+    /** @param array<mixed>|DateInterval $span */
+    function verbaDuration(array|DateInterval $span, string $case = 'nominative', bool $figure = true, string $letters = 'lower',
                            string $encoding = 'UTF-8'): string
     {
         if (func_num_args() > 5) throw Arguments::tooMany(__FUNCTION__, 1, 5, func_num_args());
-        return VerbaSum::verbaDuration($span, $case, $figures, $letters, $encoding);
+        return VerbaSum::verbaDuration($span, $case, $figure, $letters, $encoding);
     }
 }

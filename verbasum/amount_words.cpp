@@ -627,6 +627,18 @@ std::size_t NumberFigure(char* buf, const ExactAmount& number) noexcept {
     return static_cast<std::size_t>(out - buf);
 }
 
+std::size_t CurrencyWordAt(const Spelled& words, const ExactAmount& amount, Letters letters, Encoding encoding) noexcept {
+    if (amount.cents != 0) return words.length;
+    return InEncoding(encoding, [&](auto e) {
+        // The currency word is the same in both cases; its letters the text's
+        // (sentence case: the lower case's, as it is never the first word).
+        const Word<decltype(e)::value>& euro = g_formWords<decltype(e)::value>[0][FormOf(letters)]->euro;
+        const bool last = words.length > euro.length &&
+                          std::memcmp(words.text + words.length - euro.length, euro.text, euro.length) == 0;
+        return last ? words.length - euro.length : words.length;
+    });
+}
+
 AmountError ParseDecimalNumber(const char* text, std::size_t length, DecimalNumber* out) noexcept {
     const char* p = text;
     const char* const end = text + length;
@@ -816,10 +828,14 @@ Spelled SpellOrdinalDigits(char* buf, int number, Gender gender, GrammaticalCase
         return {buf, 0};
     }
     char* const digitsEnd = std::to_chars(buf, buf + 4, number).ptr;  // 1 to 9999: four digits at most
-    const int upper = letters == Letters::Upper ? 0 : 1;  // an ending has no capital to make in title case
+    const int lower = letters == Letters::Upper ? 0 : 1;  // an ending has no capital to make in title case
+    // The last word a tens, hundreds or thousands ordinal ("εικοστή",
+    // "εκατοστή", "χιλιοστή"), stressed on its ending: the ending accented.
+    // Units and teens ("δέκατη", "εικοστή πρώτη") are stressed before it.
+    const int accented = number % 10 == 0 && number % 100 != 10 ? 1 : 0;
     return InEncoding(encoding, [&](auto e) {
         constexpr Encoding E = decltype(e)::value;
-        const Word<E>& ending = g_ordinalDigitEndings<E>[upper].endings[gender][static_cast<int>(grammaticalCase)];
+        const Word<E>& ending = g_ordinalDigitEndings<E>[accented][lower].endings[gender][static_cast<int>(grammaticalCase)];
         std::memcpy(digitsEnd, ending.text, ending.length);
         digitsEnd[ending.length] = '\0';
         return Spelled{buf, static_cast<std::size_t>(digitsEnd + ending.length - buf)};

@@ -115,6 +115,13 @@ std::size_t AmountFigure(char* buf, const ExactAmount& amount, Encoding encoding
 // A whole number: "(29)", "(1.234)", "(-5)"; its cents left out.
 std::size_t NumberFigure(char* buf, const ExactAmount& number) noexcept;
 
+// Where laws and notices put a whole amount's figure (NumberFigure()): before
+// the currency word that ends its text, "είκοσι χιλιάδων (20.000) ευρώ". The
+// place of that word in SpellAmount()'s text of `amount` (its space before
+// it); the text's length where it does not end in the currency (cents, no
+// currency shown, hundredths, no words), and the figure goes after it.
+std::size_t CurrencyWordAt(const Spelled& words, const ExactAmount& amount, Letters letters, Encoding encoding) noexcept;
+
 // A whole number as ParseDecimal() reads it, but digits only: optional
 // surrounding whitespace, an optional sign and digits, nothing else
 // (NotADecimal); OutOfRange from 10^42 in magnitude.
@@ -137,7 +144,9 @@ Spelled SpellOrdinal(char* buf, int number, Gender gender, GrammaticalCase gramm
                      Encoding encoding) noexcept;
 
 // The same ordinal in digits with the ending of its gender and case, as
-// documents abbreviate it: "3ος", "3ου", "25η", "25ης", "1ο"; the ending in
+// documents abbreviate it: "3ος", "3ου", "25η", "25ης", "1ο", accented where
+// the ordinal's last word is stressed on its ending ("20ή", "30ής", "100ός",
+// as the Government Gazette writes them); the ending in
 // capitals with Letters::Upper ("3ΟΥ"). The empty text outside kMinOrdinal to
 // kMaxOrdinal. Into `buf` (kSpellBufferSize bytes).
 Spelled SpellOrdinalDigits(char* buf, int number, Gender gender, GrammaticalCase grammaticalCase, Letters letters,

@@ -18,7 +18,9 @@ Spelled PutDate(char* buf, int year, int month, int day, const DateForm& form) n
     // The day, feminine as "ημέρα" is; the first of the month an ordinal
     // even where the others are cardinals, as Greek writes it.
     const bool ordinal = form.day != DayForm::Cardinal || day == 1;
-    if (form.day == DayForm::Digits) {
+    if (form.day == DayForm::Number) {
+        out.PutNumber(day);  // digits already: no figure after them
+    } else if (form.day == DayForm::Digits) {
         out.Put(SpellOrdinalDigits(part, day, kFeminine, form.grammaticalCase, wordLetters, E));
     } else {
         if (ordinal) {
@@ -28,7 +30,7 @@ Spelled PutDate(char* buf, int year, int month, int day, const DateForm& form) n
             ExactOfInteger(day, &number);
             out.Put(SpellNumber(part, number, kFeminine, form.grammaticalCase, dayLetters, E));
         }
-        if (form.figures) {
+        if (form.figure) {
             out.PutBytes(" (", 2);
             if (ordinal) {
                 out.Put(SpellOrdinalDigits(part, day, kFeminine, form.grammaticalCase, wordLetters, E));
@@ -38,6 +40,7 @@ Spelled PutDate(char* buf, int year, int month, int day, const DateForm& form) n
             out.PutBytes(")", 1);
         }
     }
+    if (form.ofTheMonth) out.Put(words.ofTheMonth);
     out.Put(words.months[month - 1]);
     if (form.year == YearForm::Words) {
         out.Put(words.ofTheYear);
@@ -45,7 +48,7 @@ Spelled PutDate(char* buf, int year, int month, int day, const DateForm& form) n
         ExactOfInteger(year, &number);
         out.PutBytes(" ", 1);
         out.Put(SpellNumber(part, number, kNeuter, GrammaticalCase::Nominative, wordLetters, E));
-        if (form.figures) {
+        if (form.figure) {
             out.PutBytes(" (", 2);
             out.PutNumber(year);
             out.PutBytes(")", 1);
@@ -71,15 +74,15 @@ void PutFigure(TextWriter& out, std::int64_t value) noexcept {
 }
 
 template <Encoding E>
-Spelled PutDuration(char* buf, const std::int64_t parts[3], const DurationForm& form) noexcept {
+Spelled PutDuration(char* buf, const std::int64_t parts[kDurationParts], const DurationForm& form) noexcept {
     const DurationWords<E>& words = g_durationWords<E>[FormOf(form.letters)];
     const int grammaticalCase = static_cast<int>(form.grammaticalCase);
-    int shown[3];
+    int shown[kDurationParts];
     int count = 0;
-    for (int p = 0; p < 3; ++p) {
+    for (int p = 0; p < kDurationParts; ++p) {
         if (parts[p] != 0) shown[count++] = p;
     }
-    if (count == 0) shown[count++] = 2;  // none at all: "μηδέν ημέρες"
+    if (count == 0) shown[count++] = kDayPart;  // none at all: "μηδέν ημέρες"
     char part[kSpellBufferSize];
     TextWriter out(buf);
     for (int i = 0; i < count; ++i) {
@@ -95,7 +98,7 @@ Spelled PutDuration(char* buf, const std::int64_t parts[3], const DurationForm& 
         ExactOfInteger(parts[p], &number);
         const Letters letters = form.letters == Letters::Sentence ? Letters::Lower : form.letters;
         out.Put(SpellNumber(part, number, kDurationGenders[p], form.grammaticalCase, letters, E));
-        if (form.figures) PutFigure(out, parts[p]);
+        if (form.figure) PutFigure(out, parts[p]);
         out.Put(words.nouns[p][parts[p] == 1 ? 0 : 1][grammaticalCase]);
     }
     const Spelled text{buf, out.Finish()};
@@ -109,7 +112,7 @@ bool IsWrittenDate(int year, int month, int day) noexcept {
     return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= civil::DaysInMonth(year, month);
 }
 
-Spelled SpellDuration(char* buf, const std::int64_t parts[3], const DurationForm& form) noexcept {
+Spelled SpellDuration(char* buf, const std::int64_t parts[kDurationParts], const DurationForm& form) noexcept {
     return InEncoding(form.encoding, [&](auto e) { return PutDuration<decltype(e)::value>(buf, parts, form); });
 }
 

@@ -13,8 +13,9 @@ namespace verbasum {
 
 // How the day of the month is written: an ordinal ("εικοστή πέμπτη"), a
 // cardinal ("είκοσι πέντε", but the first of the month the ordinal "πρώτη"),
-// or digits with the ordinal's ending ("25η").
-enum class DayForm { Ordinal, Cardinal, Digits };
+// digits with the ordinal's ending ("25η"), or the number alone, as decrees
+// and courts write it ("29 Αυγούστου 2002").
+enum class DayForm { Ordinal, Cardinal, Digits, Number };
 
 // How the year is written: "του έτους" and its words ("δύο χιλιάδες είκοσι
 // έξι"), its digits alone ("2026"), or not at all.
@@ -24,8 +25,9 @@ struct DateForm {
     GrammaticalCase grammaticalCase = GrammaticalCase::Nominative;  // of the day, feminine as "ημέρα" is
     DayForm day = DayForm::Ordinal;
     YearForm year = YearForm::Words;
-    bool figures = false;  // each part in words followed by its figure in brackets: "(25η)", "(25)", "(2026)"
+    bool figure = false;   // each part in words followed by its figure in brackets: "(25η)", "(25)", "(2026)"
     bool weekday = false;  // then ", ημέρα" and the day of the week
+    bool ofTheMonth = false;  // "του μηνός" before the month, as deeds write it
     Letters letters = Letters::Lower;  // lower: the month and the weekday keep their capital
     Encoding encoding = Encoding::Utf8;
 };
@@ -40,25 +42,28 @@ bool IsWrittenDate(int year, int month, int day) noexcept;
 // NUL-terminated.
 Spelled SpellDate(char* buf, int year, int month, int day, const DateForm& form) noexcept;
 
-// A span of years, months and days as certificates and deadlines write it:
-// "πέντε (5) έτη, τρεις (3) μήνες και δώδεκα (12) ημέρες", "εντός δέκα (10)
-// ημερών". Each part that is not zero, a cardinal agreeing with its noun
-// (έτος neuter, μήνας masculine, ημέρα feminine) in the case, its figure after
-// it with `figures`, joined by ", " and a last " και "; all zero is "μηδέν
-// ημέρες".
+// A span as certificates and deadlines write it: "πέντε (5) έτη, τρεις (3)
+// μήνες και δώδεκα (12) ημέρες", "εντός είκοσι τεσσάρων (24) ωρών". Each part
+// that is not zero, a cardinal agreeing with its noun (έτος, λεπτό and
+// δευτερόλεπτο neuter, μήνας masculine, εβδομάδα, ημέρα and ώρα feminine) in
+// the case, its figure after it with `figure`, joined by ", " and a last
+// " και "; all zero is "μηδέν ημέρες".
 struct DurationForm {
     GrammaticalCase grammaticalCase = GrammaticalCase::Nominative;
-    bool figures = true;
+    bool figure = true;
     Letters letters = Letters::Lower;
     Encoding encoding = Encoding::Utf8;
 };
 
-// Room that SpellDuration() needs: three numbers of any size, their figures
-// and nouns.
-inline constexpr std::size_t kDurationBufferSize = 3 * (kSpellBufferSize + kFigureBufferSize) + 256;
+// The parts of a duration, in the order it is written (and kDurationNouns').
+enum DurationPart { kYearPart, kMonthPart, kWeekPart, kDayPart, kHourPart, kMinutePart, kSecondPart };
 
-// The duration of years, months and days (`parts`, none negative), into `buf`
+// Room that SpellDuration() needs: seven numbers of any size, their figures
+// and nouns.
+inline constexpr std::size_t kDurationBufferSize = kDurationParts * (kSpellBufferSize + kFigureBufferSize) + 512;
+
+// The duration of `parts` (by DurationPart, none negative), into `buf`
 // (kDurationBufferSize bytes).
-Spelled SpellDuration(char* buf, const std::int64_t parts[3], const DurationForm& form) noexcept;
+Spelled SpellDuration(char* buf, const std::int64_t parts[kDurationParts], const DurationForm& form) noexcept;
 
 }  // namespace verbasum

@@ -537,31 +537,37 @@ inline constexpr const OrdinalVocabulary<E>* g_ordinalWords[kGenders][kCases][kL
 #undef VERBASUM_ORDINAL_GENDER
 #undef VERBASUM_ORDINAL_CASES
 
-// An ordinal in digits takes the ending of its gender and case, unaccented:
-// "3ος", "25ης", "1ο" (verbaOrdinal() with $digits, verbaDate()'s day in
-// digits). By [gender][case]. Twin: the polyfill's VerbaSum::ORDINAL_ENDINGS[0].
+// An ordinal in digits takes the ending of its gender and case, accented as
+// the ordinal's last word accents it (verbaOrdinal() with $digits,
+// verbaDate()'s day in digits, every ordinal's figure): "3ος", "25ης", "1ο",
+// but "20ή", "30ής", "100ός" where that word is a tens, hundreds or thousands
+// ordinal, stressed on its ending. By [gender][case]. Twin: the polyfill's
+// VerbaSum::ORDINAL_ENDINGS.
 template <Encoding E>
 struct OrdinalDigitEndings {
     Word<E> endings[kGenders][kCases];
 };
 
 template <Encoding E>
-constexpr OrdinalDigitEndings<E> MakeOrdinalDigitEndings(bool upper) {
+constexpr OrdinalDigitEndings<E> MakeOrdinalDigitEndings(bool accented, bool upper) {
     OrdinalDigitEndings<E> v{};
     for (int g = 0; g < kGenders; ++g) {
-        for (int c = 0; c < kCases; ++c) Append(v.endings[g][c], kOrdinalEndings[0][g][c], upper);
+        for (int c = 0; c < kCases; ++c) Append(v.endings[g][c], kOrdinalEndings[accented ? 1 : 0][g][c], upper);
     }
     return v;
 }
 
+// By [accented][lower case]; upper case has no accents.
 template <Encoding E>
-inline constexpr OrdinalDigitEndings<E> g_ordinalDigitEndings[2] = {MakeOrdinalDigitEndings<E>(true),
-                                                                    MakeOrdinalDigitEndings<E>(false)};
+inline constexpr OrdinalDigitEndings<E> g_ordinalDigitEndings[2][2] = {
+    {MakeOrdinalDigitEndings<E>(false, true), MakeOrdinalDigitEndings<E>(false, false)},
+    {MakeOrdinalDigitEndings<E>(true, true), MakeOrdinalDigitEndings<E>(true, false)}};
 
 // The words of a date (verbaDate()): the months in the genitive and the days
 // of the week, each with its capital (and none of its accents in upper case),
 // "του έτους" before the year in words and ", ημέρα" before the weekday. Twin:
-// the polyfill's VerbaSum::MONTHS, WEEKDAYS and DATE.
+// the polyfill's VerbaSum::MONTHS, WEEKDAYS and DATE. "του μηνός" before the
+// month where a deed writes it.
 inline constexpr const char* kMonths[12] = {"Ιανουαρίου", "Φεβρουαρίου", "Μαρτίου",    "Απριλίου",   "Μαΐου",     "Ιουνίου",
                                             "Ιουλίου",    "Αυγούστου",   "Σεπτεμβρίου", "Οκτωβρίου", "Νοεμβρίου", "Δεκεμβρίου"};
 inline constexpr const char* kWeekdays[7] = {"Δευτέρα", "Τρίτη", "Τετάρτη", "Πέμπτη", "Παρασκευή", "Σάββατο", "Κυριακή"};
@@ -571,6 +577,7 @@ struct DateWords {
     Word<E> months[12];
     Word<E> weekdays[7];  // Monday first
     Word<E> ofTheYear;
+    Word<E> ofTheMonth;
     Word<E> day;          // with the comma before it
 };
 
@@ -580,6 +587,7 @@ constexpr DateWords<E> MakeDateWords(bool upper) {
     for (int m = 0; m < 12; ++m) v.months[m] = MakeWord<E>("", kMonths[m], upper, Spacing::Joined);
     for (int d = 0; d < 7; ++d) v.weekdays[d] = MakeWord<E>("", kWeekdays[d], upper, Spacing::Joined);
     v.ofTheYear = MakeWord<E>("", "του έτους", upper, Spacing::Joined);
+    v.ofTheMonth = MakeWord<E>("", "του μηνός", upper, Spacing::Joined);
     Append(v.day, ",", false);
     v.day = Concatenate(v.day, MakeWord<E>("", "ημέρα", upper, Spacing::Joined));
     return v;
@@ -588,6 +596,7 @@ constexpr DateWords<E> MakeDateWords(bool upper) {
 template <Encoding E>
 constexpr DateWords<E> MakeTitleDateWords(DateWords<E> v) {
     v.ofTheYear = Titled(v.ofTheYear);
+    v.ofTheMonth = Titled(v.ofTheMonth);
     v.day = Titled(v.day);
     return v;
 }
@@ -597,26 +606,33 @@ template <Encoding E>
 inline constexpr DateWords<E> g_dateWords[kLetterForms] = {MakeDateWords<E>(true), MakeDateWords<E>(false),
                                                            MakeTitleDateWords(MakeDateWords<E>(false))};
 
-// The nouns of a duration (verbaDuration()): years, months and days, by
-// [singular, plural][case], with the gender their numbers agree in. Twin: the
-// polyfill's VerbaSum::DURATION.
-inline constexpr const char* kDurationNouns[3][2][kCases] = {
+// The nouns of a duration (verbaDuration()): years, months, weeks, days,
+// hours, minutes and seconds (DurationPart's order), by [singular,
+// plural][case], with the gender their numbers agree in. Twin: the polyfill's
+// VerbaSum::DURATION.
+inline constexpr int kDurationParts = 7;
+inline constexpr const char* kDurationNouns[kDurationParts][2][kCases] = {
     {{"έτος", "έτους", "έτος"}, {"έτη", "ετών", "έτη"}},
     {{"μήνας", "μηνός", "μήνα"}, {"μήνες", "μηνών", "μήνες"}},
+    {{"εβδομάδα", "εβδομάδας", "εβδομάδα"}, {"εβδομάδες", "εβδομάδων", "εβδομάδες"}},
     {{"ημέρα", "ημέρας", "ημέρα"}, {"ημέρες", "ημερών", "ημέρες"}},
+    {{"ώρα", "ώρας", "ώρα"}, {"ώρες", "ωρών", "ώρες"}},
+    {{"λεπτό", "λεπτού", "λεπτό"}, {"λεπτά", "λεπτών", "λεπτά"}},
+    {{"δευτερόλεπτο", "δευτερολέπτου", "δευτερόλεπτο"}, {"δευτερόλεπτα", "δευτερολέπτων", "δευτερόλεπτα"}},
 };
-inline constexpr Gender kDurationGenders[3] = {kNeuter, kMasculine, kFeminine};
+inline constexpr Gender kDurationGenders[kDurationParts] = {kNeuter, kMasculine, kFeminine, kFeminine,
+                                                            kFeminine, kNeuter, kNeuter};
 
 template <Encoding E>
 struct DurationWords {
-    Word<E> nouns[3][2][kCases];
+    Word<E> nouns[kDurationParts][2][kCases];
     Word<E> conjunction;  // " και "
 };
 
 template <Encoding E>
 constexpr DurationWords<E> MakeDurationWords(bool upper) {
     DurationWords<E> v{};
-    for (int p = 0; p < 3; ++p) {
+    for (int p = 0; p < kDurationParts; ++p) {
         for (int n = 0; n < 2; ++n) {
             for (int c = 0; c < kCases; ++c) v.nouns[p][n][c] = MakeWord<E>("", kDurationNouns[p][n][c], upper, Spacing::Joined);
         }

@@ -118,6 +118,52 @@ bool TakeAmount(zval* arg, uint32_t argNum, zval* amount, bool frameless, const 
     return false;
 }
 
+// Where verbaSum() puts the figure; Invalid a string that is none of the
+// names, its ValueError thrown when the options before it are checked.
+enum class FigurePlace { None, After, Before, Invalid };
+
+// verbaSum()'s $figure as its parameter bool|string takes it: a bool, a string
+// ("after", "before"), and in coercive mode an int, a float or an object with
+// __toString() as its string, a null false with PHP's deprecation; anything
+// else, and under strict_types anything but the two, a TypeError (false).
+bool TakeFigurePlace(zval* arg, uint32_t argNum, FigurePlace* place) {
+    const auto named = [](const zend_string* name) {
+        return zend_string_equals_literal(name, "after")    ? FigurePlace::After
+               : zend_string_equals_literal(name, "before") ? FigurePlace::Before
+                                                            : FigurePlace::Invalid;
+    };
+    switch (Z_TYPE_P(arg)) {
+        case IS_TRUE:
+            *place = FigurePlace::After;
+            return true;
+        case IS_FALSE:
+            *place = FigurePlace::None;
+            return true;
+        case IS_STRING:
+            *place = named(Z_STR_P(arg));
+            return true;
+        default:
+            break;
+    }
+    if (!ZEND_ARG_USES_STRICT_TYPES()) {
+        if (Z_TYPE_P(arg) == IS_NULL) {
+            zend_error(E_DEPRECATED, "%s(): Passing null to parameter #%u ($figure) of type string|bool is deprecated",
+                       ZSTR_VAL(get_active_function_or_method_name()), argNum);
+            *place = FigurePlace::None;
+            return !EG(exception);
+        }
+        if (Z_TYPE_P(arg) == IS_LONG || Z_TYPE_P(arg) == IS_DOUBLE || Z_TYPE_P(arg) == IS_OBJECT) {
+            if (zend_string* text = StringOfObject(arg, argNum)) {
+                *place = named(text);
+                return true;
+            }
+        }
+        if (EG(exception)) return false;
+    }
+    zend_argument_type_error(argNum, "must be of type string|bool, %s given", ValueName(arg));
+    return false;
+}
+
 // The string options of every function: each value's name as the
 // documentation spells it, the default first, and whether it is also taken in
 // other letter case (the encodings' names are).
@@ -155,17 +201,25 @@ constexpr Option<verbasum::CentsForm, 3> kCentsForms{{{"words", verbasum::CentsF
                                                       {"fraction", verbasum::CentsForm::Fraction, false}},
                                                      "must be \"words\", \"figure\" or \"fraction\""};
 
-// The words, then, with a figure, a space and the figure in brackets.
-void ReturnWords(zval* return_value, const verbasum::Spelled& words, const char* figure = nullptr, std::size_t figureLength = 0) {
+// The words, then, with a figure, a space and the figure in brackets; placed
+// `at` a byte of the words (before the space of a word after it), else after
+// them all.
+void ReturnWords(zval* return_value, const verbasum::Spelled& words, const char* figure = nullptr, std::size_t figureLength = 0,
+                 std::size_t at = SIZE_MAX) {
     if (figure == nullptr) {
         RETURN_STRINGL(words.text, words.length);
     }
-    // No words (a zero amount without its zero): the figure alone, no space before it.
-    const std::size_t space = words.length > 0 ? 1 : 0;
+    if (at > words.length) at = words.length;
+    // No words before it (a zero amount without its zero): no space before the figure.
+    const std::size_t space = at > 0 ? 1 : 0;
     zend_string* text = zend_string_alloc(words.length + space + figureLength, 0);
-    std::memcpy(ZSTR_VAL(text), words.text, words.length);
-    if (space != 0) ZSTR_VAL(text)[words.length] = ' ';
-    std::memcpy(ZSTR_VAL(text) + words.length + space, figure, figureLength);
+    char* out = ZSTR_VAL(text);
+    std::memcpy(out, words.text, at);
+    out += at;
+    if (space != 0) *out++ = ' ';
+    std::memcpy(out, figure, figureLength);
+    out += figureLength;
+    std::memcpy(out, words.text + at, words.length - at);
     ZSTR_VAL(text)[ZSTR_LEN(text)] = '\0';
     RETURN_NEW_STR(text);
 }
@@ -403,7 +457,8 @@ void ReturnDecimal(bool percent, INTERNAL_FUNCTION_PARAMETERS) {
 // verbaSum()'s work once its arguments are taken (the amount an int, a float
 // or a string, as TakeAmount() leaves it); a null option is its default.
 void ReturnSpelled(zval* return_value, zval* amount, zend_string* caseName, zend_string* lettersName, bool showZero,
-                   bool showCurrency, zend_string* encodingName, bool figure = false, zend_string* centsName = nullptr) {
+                   bool showCurrency, zend_string* encodingName, FigurePlace figure = FigurePlace::None,
+                   zend_string* centsName = nullptr) {
     verbasum::ExactAmount exact;
     verbasum::AmountError error = verbasum::AmountError::None;
     switch (Z_TYPE_P(amount)) {
@@ -427,22 +482,35 @@ void ReturnSpelled(zval* return_value, zval* amount, zend_string* caseName, zend
         !TakeOption(encodingName, 6, kEncodings, &encoding) || !TakeOption(centsName, 8, kCentsForms, &cents)) {
         RETURN_THROWS();
     }
+    if (figure == FigurePlace::Invalid) {
+        zend_argument_value_error(7, "must be true, false, \"after\" or \"before\"");
+        RETURN_THROWS();
+    }
 
     char text[verbasum::kSpellBufferSize];
     const verbasum::Spelled words = verbasum::SpellAmount(text, exact, grammaticalCase, letters, showZero, showCurrency, encoding, cents);
-    if (!figure) {
+    if (figure == FigurePlace::None) {
         RETURN_STRINGL(words.text, words.length);
     }
     char figureText[verbasum::kFigureBufferSize];
+    if (figure == FigurePlace::Before) {
+        // A whole amount's euros between its words and its currency, no cents, no sign.
+        const std::size_t at = verbasum::CurrencyWordAt(words, exact, letters, encoding);
+        if (at < words.length) {
+            ReturnWords(return_value, words, figureText, verbasum::NumberFigure(figureText, exact), at);
+            return;
+        }
+    }
     ReturnWords(return_value, words, figureText, verbasum::AmountFigure(figureText, exact, encoding));
 }
 
 using verbasum::DayForm;
 using verbasum::YearForm;
 
-constexpr Option<DayForm, 3> kDayForms{
-    {{"ordinal", DayForm::Ordinal, false}, {"cardinal", DayForm::Cardinal, false}, {"digits", DayForm::Digits, false}},
-    "must be \"ordinal\", \"cardinal\" or \"digits\""};
+constexpr Option<DayForm, 4> kDayForms{
+    {{"ordinal", DayForm::Ordinal, false}, {"cardinal", DayForm::Cardinal, false}, {"digits", DayForm::Digits, false},
+     {"number", DayForm::Number, false}},
+    "must be \"ordinal\", \"cardinal\", \"digits\" or \"number\""};
 constexpr Option<YearForm, 3> kYearForms{
     {{"words", YearForm::Words, false}, {"digits", YearForm::Digits, false}, {"none", YearForm::None, false}},
     "must be \"words\", \"digits\" or \"none\""};
@@ -676,7 +744,8 @@ PHP_FUNCTION(verbaSum) {
     zend_string* encoding = nullptr;
     bool showZero = true;
     bool showCurrency = true;
-    bool figure = false;
+    auto figure = FigurePlace::None;
+    zval* figureArg = nullptr;
     zend_string* cents = nullptr;
     zval* amountArg;
     ZEND_PARSE_PARAMETERS_START(1, 8)
@@ -692,7 +761,11 @@ PHP_FUNCTION(verbaSum) {
         Z_PARAM_BOOL(showZero)
         Z_PARAM_BOOL(showCurrency)
         Z_PARAM_STR(encoding)
-        Z_PARAM_BOOL(figure)
+        Z_PARAM_ZVAL(figureArg)
+        if (UNEXPECTED(!TakeFigurePlace(figureArg, 7, &figure))) {
+            _error_code = ZPP_ERROR_FAILURE;
+            break;
+        }
         Z_PARAM_STR(cents)
     ZEND_PARSE_PARAMETERS_END();
     ReturnSpelled(return_value, &amount, grammaticalCase, letters, showZero, showCurrency, encoding, figure, cents);
@@ -715,8 +788,8 @@ PHP_FUNCTION(verbaDecimal) { ReturnDecimal(false, INTERNAL_FUNCTION_PARAM_PASSTH
 PHP_FUNCTION(verbaPercent) { ReturnDecimal(true, INTERNAL_FUNCTION_PARAM_PASSTHRU); }
 
 // verbaDate(int|string|DateTimeInterface $date, string $case = 'nominative', string $day = 'ordinal',
-//           string $year = 'words', bool $figures = false, bool $weekday = false, string $letters = 'lower',
-//           string $encoding = 'UTF-8'): string
+//           string $year = 'words', bool $figure = false, bool $weekday = false, string $letters = 'lower',
+//           string $encoding = 'UTF-8', bool $ofTheMonth = false): string
 PHP_FUNCTION(verbaDate) {
     zval* dateArg = nullptr;
     DateArgument date;
@@ -726,7 +799,7 @@ PHP_FUNCTION(verbaDate) {
     zend_string* lettersName = nullptr;
     zend_string* encodingName = nullptr;
     verbasum::DateForm form;
-    ZEND_PARSE_PARAMETERS_START(1, 8)
+    ZEND_PARSE_PARAMETERS_START(1, 9)
         Z_PARAM_ZVAL(dateArg)
         // The date's type is checked in its turn, before the parameters after it.
         if (UNEXPECTED(!TakeDateArgument(dateArg, &date))) {
@@ -737,10 +810,11 @@ PHP_FUNCTION(verbaDate) {
         Z_PARAM_STR(caseName)
         Z_PARAM_STR(dayName)
         Z_PARAM_STR(yearName)
-        Z_PARAM_BOOL(form.figures)
+        Z_PARAM_BOOL(form.figure)
         Z_PARAM_BOOL(form.weekday)
         Z_PARAM_STR(lettersName)
         Z_PARAM_STR(encodingName)
+        Z_PARAM_BOOL(form.ofTheMonth)
     ZEND_PARSE_PARAMETERS_END();
     zend_long year = 0;
     int month = 0;
@@ -755,41 +829,110 @@ PHP_FUNCTION(verbaDate) {
     RETURN_STRINGL(words.text, words.length);
 }
 
-// verbaDuration(array $span, string $case = 'nominative', bool $figures = true, string $letters = 'lower',
+// verbaDuration()'s parts under their keys, in the order it writes them
+// (verbasum::DurationPart's).
+constexpr std::string_view kDurationKeys[verbasum::kDurationParts] = {"y", "m", "w", "d", "h", "i", "s"};
+
+// The parts of an array, each an int not below zero under one of the keys, a
+// missing one 0; "days" (calService()'s total) is not looked at, any other key
+// is a ValueError naming it. False with the error thrown.
+bool TakeDurationArray(HashTable* span, std::int64_t parts[verbasum::kDurationParts]) {
+    zend_ulong index = 0;
+    zend_string* key = nullptr;
+    zval* value = nullptr;
+    ZEND_HASH_FOREACH_KEY_VAL(span, index, key, value) {
+        int part = -1;
+        if (key != nullptr) {
+            if (zend_string_equals_literal(key, "days")) continue;
+            for (int p = 0; p < verbasum::kDurationParts; ++p) {
+                if (ZSTR_LEN(key) == kDurationKeys[p].size() && std::memcmp(ZSTR_VAL(key), kDurationKeys[p].data(), ZSTR_LEN(key)) == 0) {
+                    part = p;
+                }
+            }
+        }
+        if (part < 0) {
+            if (key != nullptr) {
+                zend_argument_value_error(1, "key \"%s\" must be y, m, w, d, h, i or s", ZSTR_VAL(key));
+            } else {
+                zend_argument_value_error(1, "key " ZEND_LONG_FMT " must be y, m, w, d, h, i or s", static_cast<zend_long>(index));
+            }
+            return false;
+        }
+        ZVAL_DEREF(value);
+        const char* name = kDurationKeys[part].data();
+        if (Z_TYPE_P(value) != IS_LONG) {
+            zend_argument_type_error(1, "key \"%s\" must be of type int, %s given", name, ValueName(value));
+            return false;
+        }
+        if (Z_LVAL_P(value) < 0) {
+            zend_argument_value_error(1, "key \"%s\" must not be negative", name);
+            return false;
+        }
+        parts[part] = Z_LVAL_P(value);
+    }
+    ZEND_HASH_FOREACH_END();
+    return true;
+}
+
+// The parts of a DateInterval: its y, m, d, h, i and s (not its days, the
+// total a diff() gives). False with the ValueError thrown for one made from a
+// date string, uninitialized, inverted (negative) or with a negative part.
+bool TakeDurationInterval(zend_object* object, std::int64_t parts[verbasum::kDurationParts]) {
+    const php_interval_obj* interval = php_interval_obj_from_obj(object);
+    if (interval->from_string) {  // "next weekday": no parts of its own
+        zend_argument_value_error(1, "must not be a DateInterval made from a date string");
+        return false;
+    }
+    if (!interval->initialized || interval->diff == nullptr) {
+        zend_argument_value_error(1, "must be an initialized DateInterval");
+        return false;
+    }
+    const timelib_rel_time& diff = *interval->diff;
+    if (diff.invert) {
+        zend_argument_value_error(1, "must not be an inverted (negative) DateInterval");
+        return false;
+    }
+    const struct {
+        verbasum::DurationPart part;
+        timelib_sll value;
+    } kFields[] = {{verbasum::kYearPart, diff.y},  {verbasum::kMonthPart, diff.m},  {verbasum::kDayPart, diff.d},
+                   {verbasum::kHourPart, diff.h},  {verbasum::kMinutePart, diff.i}, {verbasum::kSecondPart, diff.s}};
+    for (const auto& field : kFields) {
+        if (field.value < 0) {
+            zend_argument_value_error(1, "must not have a negative %s", kDurationKeys[field.part].data());
+            return false;
+        }
+        parts[field.part] = field.value;
+    }
+    return true;
+}
+
+// verbaDuration(array|DateInterval $span, string $case = 'nominative', bool $figure = true, string $letters = 'lower',
 //               string $encoding = 'UTF-8'): string
 PHP_FUNCTION(verbaDuration) {
-    HashTable* span = nullptr;
+    zval* span = nullptr;
     zend_string* caseName = nullptr;
     zend_string* lettersName = nullptr;
     zend_string* encodingName = nullptr;
     verbasum::DurationForm form;
     ZEND_PARSE_PARAMETERS_START(1, 5)
-        Z_PARAM_ARRAY_HT(span)
+        Z_PARAM_ZVAL(span)
+        // array|DateInterval, in either strict_types mode (neither is coerced to).
+        if (UNEXPECTED(Z_TYPE_P(span) != IS_ARRAY &&
+                       !(Z_TYPE_P(span) == IS_OBJECT && instanceof_function(Z_OBJCE_P(span), php_date_get_interval_ce())))) {
+            zend_argument_type_error(1, "must be of type DateInterval|array, %s given", ValueName(span));
+            _error_code = ZPP_ERROR_FAILURE;
+            break;
+        }
         Z_PARAM_OPTIONAL
         Z_PARAM_STR(caseName)
-        Z_PARAM_BOOL(form.figures)
+        Z_PARAM_BOOL(form.figure)
         Z_PARAM_STR(lettersName)
         Z_PARAM_STR(encodingName)
     ZEND_PARSE_PARAMETERS_END();
-    // The parts as calGap() and calService() give them; other keys ("days") are
-    // not looked at, a missing one is 0.
-    std::int64_t parts[3] = {0, 0, 0};
-    static constexpr const char* kKeys[3] = {"y", "m", "d"};
-    for (int p = 0; p < 3; ++p) {
-        zval* value = zend_hash_str_find(span, kKeys[p], 1);
-        if (value == nullptr) continue;
-        ZVAL_DEREF(value);
-        if (Z_TYPE_P(value) != IS_LONG) {
-            zend_argument_type_error(1, "key \"%s\" must be of type int, %s given", kKeys[p], ValueName(value));
-            RETURN_THROWS();
-        }
-        if (Z_LVAL_P(value) < 0) {
-            zend_argument_value_error(1, "key \"%s\" must not be negative", kKeys[p]);
-            RETURN_THROWS();
-        }
-        parts[p] = Z_LVAL_P(value);
-    }
-    if (!TakeOption(caseName, 2, kCaseOptions, &form.grammaticalCase) || !TakeOption(lettersName, 4, kLetters, &form.letters) ||
+    std::int64_t parts[verbasum::kDurationParts] = {};
+    if (!(Z_TYPE_P(span) == IS_ARRAY ? TakeDurationArray(Z_ARRVAL_P(span), parts) : TakeDurationInterval(Z_OBJ_P(span), parts)) ||
+        !TakeOption(caseName, 2, kCaseOptions, &form.grammaticalCase) || !TakeOption(lettersName, 4, kLetters, &form.letters) ||
         !TakeOption(encodingName, 5, kEncodings, &form.encoding)) {
         RETURN_THROWS();
     }

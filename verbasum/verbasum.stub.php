@@ -77,8 +77,13 @@ function verbaSum_ANSI_el(float $amount, bool $showZero = true, bool $showCurren
  * @param bool $showCurrency Write "ευρώ", "λεπτά" and "λεπτό".
  * @param string $encoding "UTF-8" or "Windows-1253" (also "CP1253"), in any
  *        letter case.
- * @param bool $figure Then a space and the amount in figures in brackets, Greek
- *        style: "(1.500,50 €)".
+ * @param bool|string $figure The amount in figures in brackets, Greek style:
+ *        true or "after", after the words ("… ευρώ και πενήντα λεπτά (1.500,50
+ *        €)"); "before", as laws and notices write a whole amount, the figure
+ *        of its euros between the words and the currency ("είκοσι χιλιάδων
+ *        (20.000) ευρώ"; an amount with cents, or without the currency, as
+ *        "after"); false none. With no words (zero and no $showZero) the
+ *        figure alone.
  * @param string $cents "words"; "figure", the cents as digits ("ΚΑΙ 50 ΛΕΠΤΑ",
  *        none when zero); or "fraction", as hundredths, always ("ΚΑΙ 05/100").
  *        With either of the last two the euros are always written, "ΜΗΔΕΝ
@@ -86,11 +91,11 @@ function verbaSum_ANSI_el(float $amount, bool $showZero = true, bool $showCurren
  * @return string The words in that encoding.
  * @throws ValueError When the amount is not a decimal number, is NaN or
  *         infinite, or rounds to 10^42 or more in magnitude; when an option is
- *         none of its values.
+ *         none of its values (a $figure string other than "after" or "before").
  * @throws TypeError When an argument is of the wrong type.
  */
 function verbaSum(int|float|string $amount, string $case = 'nominative', string $letters = 'upper',
-                  bool $showZero = true, bool $showCurrency = true, string $encoding = 'UTF-8', bool $figure = false,
+                  bool $showZero = true, bool $showCurrency = true, string $encoding = 'UTF-8', bool|string $figure = false,
                   string $cents = 'words'): string {}
 
 /**
@@ -213,17 +218,23 @@ function verbaPercent(int|float|string $number, string $case = 'nominative', str
  *        or an ISO date "YYYY-MM-DD"; of the years 1 to 9999.
  * @param string $case "nominative", "genitive" or "accusative", of the day.
  * @param string $day "ordinal" ("εικοστή πέμπτη"), "cardinal" ("είκοσι πέντε";
- *        the first of the month "πρώτη") or "digits" ("25η", genitive "25ης").
+ *        the first of the month "πρώτη"), "digits" ("25η", genitive "25ης";
+ *        "20ή", "30ής" where the ordinal is stressed on its ending) or
+ *        "number", the number alone as decrees and courts write it ("29
+ *        Αυγούστου 2002").
  * @param string $year "words" ("του έτους δύο χιλιάδες είκοσι έξι"), "digits"
  *        ("2026") or "none".
- * @param bool $figures After each part in words its figure in brackets: "(25η)",
- *        "(25)", "(2026)".
+ * @param bool $figure After each part in words its figure in brackets: "(25η)",
+ *        "(25)", "(2026)"; none after a part in digits.
  * @param bool $weekday Then ", ημέρα" and the day of the week ("Παρασκευή").
  * @param string $letters "lower" (the month and the weekday keep their
- *        capital), "upper" (no accents, the diaeresis kept: "ΜΑΪΟΥ") or
- *        "sentence" (the first letter a capital too).
+ *        capital), "upper" (no accents, the diaeresis kept: "ΜΑΪΟΥ"),
+ *        "sentence" (the first letter a capital too) or "title" (every word's
+ *        first letter a capital, but "του").
  * @param string $encoding "UTF-8" or "Windows-1253" (also "CP1253"), in any
  *        letter case.
+ * @param bool $ofTheMonth "του μηνός" before the month, as deeds write it:
+ *        "είκοσι (20) του μηνός Μαΐου του έτους …".
  * @return string The date in that encoding.
  * @throws ValueError When a string is not a real date written YYYY-MM-DD, the
  *         year is not 1 to 9999, the DateTimeInterface is uninitialized, or an
@@ -231,27 +242,33 @@ function verbaPercent(int|float|string $number, string $case = 'nominative', str
  * @throws TypeError When an argument is of the wrong type.
  */
 function verbaDate(int|string|DateTimeInterface $date, string $case = 'nominative', string $day = 'ordinal',
-                   string $year = 'words', bool $figures = false, bool $weekday = false, string $letters = 'lower',
-                   string $encoding = 'UTF-8'): string {}
+                   string $year = 'words', bool $figure = false, bool $weekday = false, string $letters = 'lower',
+                   string $encoding = 'UTF-8', bool $ofTheMonth = false): string {}
 
 /**
- * A span of years, months and days as certificates, leave and deadlines write
- * it: "πέντε (5) έτη, τρεις (3) μήνες και δώδεκα (12) ημέρες", "εντός δέκα
- * (10) ημερών" (genitive). Each part that is not zero, a cardinal agreeing with
- * its noun (έτος, μήνας, ημέρα) in the case, joined by ", " and a last " και ";
- * all zero "μηδέν (0) ημέρες".
+ * A span as certificates, leave and deadlines write it: "πέντε (5) έτη, τρεις
+ * (3) μήνες και δώδεκα (12) ημέρες", "εντός είκοσι τεσσάρων (24) ωρών"
+ * (genitive). Each part that is not zero, in the order years, months, weeks,
+ * days, hours, minutes, seconds, a cardinal agreeing with its noun (έτος,
+ * μήνας, εβδομάδα, ημέρα, ώρα, λεπτό, δευτερόλεπτο) in the case, joined by
+ * ", " and a last " και "; all zero "μηδέν (0) ημέρες".
  *
- * @param array $span Ints under the keys "y", "m" and "d", as calGap() and
- *        calService() return them (other keys are ignored, a missing one is 0).
+ * @param array|DateInterval $span Ints under the keys "y", "m", "w", "d", "h",
+ *        "i" and "s" (years, months, weeks, days, hours, minutes, seconds), a
+ *        missing one 0, as calGap() and calService() return them ("days", the
+ *        latter's total, is not looked at); or a DateInterval, its y, m, d, h,
+ *        i and s (not its days).
  * @param string $case "nominative", "genitive" or "accusative".
- * @param bool $figures Each number's figure in brackets after its words.
+ * @param bool $figure Each number's figure in brackets after its words.
  * @param string $letters "upper", "lower", "sentence" or "title", as for verbaSum().
  * @param string $encoding "UTF-8" or "Windows-1253" (also "CP1253"), in any
  *        letter case.
  * @return string The words in that encoding.
- * @throws ValueError When a part is negative; when an option is none of its values.
+ * @throws ValueError When a part is negative (or the DateInterval inverted or
+ *         uninitialized), when the array has another key ("years"); when an
+ *         option is none of its values.
  * @throws TypeError When a part is not an int, or an argument is of the wrong type.
- * @phpstan-param array<mixed> $span
+ * @phpstan-param array<mixed>|DateInterval $span
  */
-function verbaDuration(array $span, string $case = 'nominative', bool $figures = true, string $letters = 'lower',
+function verbaDuration(array|DateInterval $span, string $case = 'nominative', bool $figure = true, string $letters = 'lower',
                        string $encoding = 'UTF-8'): string {}

@@ -120,13 +120,19 @@ final class VerbaSum
         ['nominative' => 'μισό', 'genitive' => 'μισού', 'accusative' => 'μισό']];
     // Twin: greek_words.h's kTitleLowerWords.
     private const TITLE_LOWER = ['και', 'κόμμα', 'τοις', 'του'];
-    // Twin: greek_words.h's kDurationNouns and kDurationGenders: years, months and
-    // days by [singular, plural][case], and their genders.
+    // Twin: greek_words.h's kDurationNouns and kDurationGenders: years, months,
+    // weeks, days, hours, minutes and seconds by [singular, plural][case], and
+    // their genders; and the keys of an array that name them.
     private const DURATION = [
         [[['nominative' => 'έτος', 'genitive' => 'έτους', 'accusative' => 'έτος'], ['nominative' => 'έτη', 'genitive' => 'ετών', 'accusative' => 'έτη']], 'neuter'],
         [[['nominative' => 'μήνας', 'genitive' => 'μηνός', 'accusative' => 'μήνα'], ['nominative' => 'μήνες', 'genitive' => 'μηνών', 'accusative' => 'μήνες']], 'masculine'],
+        [[['nominative' => 'εβδομάδα', 'genitive' => 'εβδομάδας', 'accusative' => 'εβδομάδα'], ['nominative' => 'εβδομάδες', 'genitive' => 'εβδομάδων', 'accusative' => 'εβδομάδες']], 'feminine'],
         [[['nominative' => 'ημέρα', 'genitive' => 'ημέρας', 'accusative' => 'ημέρα'], ['nominative' => 'ημέρες', 'genitive' => 'ημερών', 'accusative' => 'ημέρες']], 'feminine'],
+        [[['nominative' => 'ώρα', 'genitive' => 'ώρας', 'accusative' => 'ώρα'], ['nominative' => 'ώρες', 'genitive' => 'ωρών', 'accusative' => 'ώρες']], 'feminine'],
+        [[['nominative' => 'λεπτό', 'genitive' => 'λεπτού', 'accusative' => 'λεπτό'], ['nominative' => 'λεπτά', 'genitive' => 'λεπτών', 'accusative' => 'λεπτά']], 'neuter'],
+        [[['nominative' => 'δευτερόλεπτο', 'genitive' => 'δευτερολέπτου', 'accusative' => 'δευτερόλεπτο'], ['nominative' => 'δευτερόλεπτα', 'genitive' => 'δευτερολέπτων', 'accusative' => 'δευτερόλεπτα']], 'neuter'],
     ];
+    private const DURATION_KEYS = ['y', 'm', 'w', 'd', 'h', 'i', 's'];
     // Twin: amount_words.cpp's kFewPlacesBound: 2^53, 2^49, 2^46, 2^43, 2^39.
     private const FEW_PLACES_BOUND = [9007199254740992.0, 562949953421312.0, 70368744177664.0, 8796093022208.0, 549755813888.0];
     private const GENDERS = ['masculine' => self::MASCULINE, 'feminine' => self::FEMININE, 'neuter' => self::NEUTER];
@@ -145,7 +151,7 @@ final class VerbaSum
     private const MONTHS = ['Ιανουαρίου', 'Φεβρουαρίου', 'Μαρτίου', 'Απριλίου', 'Μαΐου', 'Ιουνίου', 'Ιουλίου', 'Αυγούστου',
         'Σεπτεμβρίου', 'Οκτωβρίου', 'Νοεμβρίου', 'Δεκεμβρίου'];
     private const WEEKDAYS = ['Δευτέρα', 'Τρίτη', 'Τετάρτη', 'Πέμπτη', 'Παρασκευή', 'Σάββατο', 'Κυριακή'];
-    private const DATE = ['ofTheYear' => ' του έτους ', 'day' => ', ημέρα '];
+    private const DATE = ['ofTheYear' => ' του έτους ', 'ofTheMonth' => ' του μηνός', 'day' => ', ημέρα '];
     private const CAPITAL_ACCENTED = ['ά' => 'Ά', 'έ' => 'Έ', 'ή' => 'Ή', 'ί' => 'Ί', 'ό' => 'Ό', 'ύ' => 'Ύ', 'ώ' => 'Ώ'];
 
     /** @var array<string, Words> the vocabularies made so far */
@@ -218,7 +224,7 @@ final class VerbaSum
 
     /** verbaSum(): the amount exactly, in the form asked for. */
     public static function verbaSum(int|float|string $amount, string $case, string $letters, bool $showZero,
-        bool $showCurrency, string $encoding, bool $figure = false, string $cents = 'words'): string
+        bool $showCurrency, string $encoding, bool|string $figure = false, string $cents = 'words'): string
     {
         if (is_int($amount)) {
             $negative = $amount < 0;
@@ -257,10 +263,22 @@ final class VerbaSum
             'words', 'figure', 'fraction' => $cents,
             default => throw new \ValueError('verbaSum(): Argument #8 ($cents) must be "words", "figure" or "fraction"'),
         };
+        if ($figure !== false && $figure !== true && $figure !== 'after' && $figure !== 'before') {
+            throw new \ValueError('verbaSum(): Argument #7 ($figure) must be true, false, "after" or "before"');
+        }
         $words = self::words($genitive ? 'genitive' : 'nominative', $upper, $cp1253);
-        $text = self::finished($form === 'words' ? self::compose($words, $negative, $groups, $centsValue, $showZero, $showCurrency)
-            : self::cheque($words, $negative, $groups, $centsValue, $showCurrency, $form), $letters, $cp1253);
-        if (!$figure) return $text;
+        $raw = $form === 'words' ? self::compose($words, $negative, $groups, $centsValue, $showZero, $showCurrency)
+            : self::cheque($words, $negative, $groups, $centsValue, $showCurrency, $form);
+        $text = self::finished($raw, $letters, $cp1253);
+        if ($figure === false) return $text;
+        if ($figure === 'before' && $centsValue === 0 && strlen($raw) > strlen($words['euro']) && str_ends_with($raw, $words['euro'])) {
+            // A whole amount's euros between its words and its currency, no
+            // cents, no sign. Twin: CurrencyWordAt() in the verbaSum
+            // extension's amount_words.cpp (letters change no lengths).
+            $at = strlen($text) - strlen($words['euro']);
+            return substr($text, 0, $at) . ' (' . ($negative && $groups !== [] ? '-' : '') . self::groupedDigits($groups) . ')'
+                . substr($text, $at);
+        }
         $sign = $negative && ($groups !== [] || $centsValue > 0) ? '-' : '';
         // No words (a zero amount without its zero): the figure alone.
         return ($text === '' ? '' : "$text ") . "($sign" . self::groupedDigits($groups) . ',' . sprintf('%02d', $centsValue) . ' ' . ($cp1253 ? "\x80" : '€') . ')';
@@ -539,9 +557,11 @@ final class VerbaSum
             throw new \ValueError('verbaOrdinal(): Argument #1 ($number) must be between 1 and 9999');
         }
         $inDigits = function () use ($value, $gender, $case, $letters, $encoding): string {
-            // Twin: SpellOrdinalDigits() in the verbaSum extension's amount_words.cpp.
+            // Twin: SpellOrdinalDigits() in the verbaSum extension's amount_words.cpp:
+            // accented where the last word is a tens, hundreds or thousands
+            // ordinal, stressed on its ending ("20ή", "30ής").
             [$own, $case, $upper, $cp1253] = self::options('verbaOrdinal', $gender, $case, $letters, $encoding);
-            $ending = self::ORDINAL_ENDINGS[0][$own][$case];
+            $ending = self::ORDINAL_ENDINGS[$value % 10 === 0 && $value % 100 !== 10 ? 1 : 0][$own][$case];
             if ($upper) $ending = strtr($ending, self::UPPER);
             return $value . ($cp1253 ? self::toCp1253($ending) : $ending);
         };
@@ -562,31 +582,52 @@ final class VerbaSum
      * verbaDuration(): each part of a span that is not zero, a cardinal of its
      * noun's gender and the case, its figure after it, joined by ", " and a
      * last " και ". Twin: SpellDuration() in the verbaSum extension's
-     * date_words.cpp.
+     * date_words.cpp, the parts read as its TakeDurationArray() and
+     * TakeDurationInterval() read them.
      *
-     * @param array<mixed> $span
+     * @param array<mixed>|\DateInterval $span
      */
-    public static function verbaDuration(array $span, string $case, bool $figures, string $letters, string $encoding): string
+    public static function verbaDuration(array|\DateInterval $span, string $case, bool $figure, string $letters, string $encoding): string
     {
-        $parts = [];
-        foreach (['y', 'm', 'd'] as $key) {
-            $value = array_key_exists($key, $span) ? $span[$key] : 0;
-            if (!is_int($value)) {
-                throw new \TypeError("verbaDuration(): Argument #1 (\$span) key \"$key\" must be of type int, " . CalSpan::valueName($value) . ' given');
+        $parts = array_fill(0, 7, 0);
+        if (is_array($span)) {
+            foreach ($span as $key => $value) {
+                if ($key === 'days') continue;
+                $part = is_string($key) ? array_search($key, self::DURATION_KEYS, true) : false;
+                if ($part === false) {
+                    // Shown as the module's message shows it: up to a NUL byte.
+                    $shown = is_int($key) ? (string)$key : '"' . explode("\0", $key, 2)[0] . '"';
+                    throw new \ValueError("verbaDuration(): Argument #1 (\$span) key $shown must be y, m, w, d, h, i or s");
+                }
+                if (!is_int($value)) {
+                    throw new \TypeError("verbaDuration(): Argument #1 (\$span) key \"$key\" must be of type int, " . CalSpan::valueName($value) . ' given');
+                }
+                if ($value < 0) throw new \ValueError("verbaDuration(): Argument #1 (\$span) key \"$key\" must not be negative");
+                $parts[$part] = $value;
             }
-            if ($value < 0) throw new \ValueError("verbaDuration(): Argument #1 (\$span) key \"$key\" must not be negative");
-            $parts[] = $value;
+        } else {
+            $fields = get_object_vars($span);
+            if (($fields['from_string'] ?? false) === true) {
+                throw new \ValueError('verbaDuration(): Argument #1 ($span) must not be a DateInterval made from a date string');
+            }
+            if (!isset($fields['y'])) throw new \ValueError('verbaDuration(): Argument #1 ($span) must be an initialized DateInterval');
+            if ($span->invert) throw new \ValueError('verbaDuration(): Argument #1 ($span) must not be an inverted (negative) DateInterval');
+            foreach (['y' => [0, $span->y], 'm' => [1, $span->m], 'd' => [3, $span->d], 'h' => [4, $span->h], 'i' => [5, $span->i],
+                      's' => [6, $span->s]] as $key => [$part, $value]) {
+                if ($value < 0) throw new \ValueError("verbaDuration(): Argument #1 (\$span) must not have a negative $key");
+                $parts[$part] = $value;
+            }
         }
         $case = self::grammaticalCase('verbaDuration', 2, $case);
         $upper = self::upper('verbaDuration', 4, $letters);
         $cp1253 = self::cp1253('verbaDuration', 5, $encoding);
-        $shown = array_keys(array_filter($parts)) ?: [2];  // none at all: "μηδέν ημέρες"
+        $shown = array_keys(array_filter($parts)) ?: [3];  // none at all: "μηδέν ημέρες"
         $text = '';
         foreach ($shown as $i => $p) {
             if ($i > 0) $text .= $i === count($shown) - 1 ? ($upper ? ' ΚΑΙ ' : ' και ') : ', ';
             [$nouns, $gender] = self::DURATION[$p];
             $noun = $nouns[$parts[$p] === 1 ? 0 : 1][$case];
-            $text .= self::verbaNumber($parts[$p], $gender, $case, $upper ? 'upper' : 'lower', 'UTF-8', $figures) . ' '
+            $text .= self::verbaNumber($parts[$p], $gender, $case, $upper ? 'upper' : 'lower', 'UTF-8', $figure) . ' '
                 . ($upper ? strtr($noun, self::UPPER) : $noun);
         }
         $text = self::lettersOf($text, $letters, false);
@@ -970,13 +1011,13 @@ final class VerbaSum
      * the day's and the year's words those of verbaOrdinal() and verbaNumber().
      */
     public static function verbaDate(int|string|\DateTimeInterface $date, string $case, string $day, string $year,
-        bool $figures, bool $weekday, string $letters, string $encoding): string
+        bool $figure, bool $weekday, string $letters, string $encoding, bool $ofTheMonth = false): string
     {
         [$y, $m, $d] = self::dateOf($date);
         $case = self::grammaticalCase('verbaDate', 2, $case);
         $dayForm = match ($day) {
-            'ordinal', 'cardinal', 'digits' => $day,
-            default => throw new \ValueError('verbaDate(): Argument #3 ($day) must be "ordinal", "cardinal" or "digits"'),
+            'ordinal', 'cardinal', 'digits', 'number' => $day,
+            default => throw new \ValueError('verbaDate(): Argument #3 ($day) must be "ordinal", "cardinal", "digits" or "number"'),
         };
         $yearForm = match ($year) {
             'words', 'digits', 'none' => $year,
@@ -990,18 +1031,21 @@ final class VerbaSum
         $capital = fn(string $text): string => $upper ? strtr($text, self::UPPER) : $text;
         // The first of the month is an ordinal even where the others are cardinals.
         $ordinal = $dayForm !== 'cardinal' || $d === 1;
-        if ($dayForm === 'digits') {
+        if ($dayForm === 'number') {
+            $text = (string)$d;  // digits already: no figure after them
+        } elseif ($dayForm === 'digits') {
             $text = self::verbaOrdinal($d, 'feminine', $case, $words, 'UTF-8', true);
         } else {
             $dayLetters = $letters === 'sentence' ? 'sentence' : $words;
             $text = $ordinal ? self::verbaOrdinal($d, 'feminine', $case, $dayLetters, 'UTF-8')
                 : self::verbaNumber($d, 'feminine', $case, $dayLetters, 'UTF-8');
-            if ($figures) $text .= ' (' . ($ordinal ? self::verbaOrdinal($d, 'feminine', $case, $words, 'UTF-8', true) : $d) . ')';
+            if ($figure) $text .= ' (' . ($ordinal ? self::verbaOrdinal($d, 'feminine', $case, $words, 'UTF-8', true) : $d) . ')';
         }
+        if ($ofTheMonth) $text .= $capital(self::DATE['ofTheMonth']);
         $text .= ' ' . $capital(self::MONTHS[$m - 1]);
         if ($yearForm === 'words') {
             $text .= $capital(self::DATE['ofTheYear']) . self::verbaNumber($y, 'neuter', 'nominative', $words, 'UTF-8')
-                . ($figures ? " ($y)" : '');
+                . ($figure ? " ($y)" : '');
         } elseif ($yearForm === 'digits') {
             $text .= " $y";
         }

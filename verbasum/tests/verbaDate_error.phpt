@@ -22,7 +22,8 @@ $calls = [
     '"2026-12-25", "dative"', '"2026-12-25", day: "Ordinal"', '"2026-12-25", year: "roman"',
     '"2026-12-25", letters: "Title"', '"2026-12-25", encoding: "latin1"', '"2026-01-01", "x", "y"',
     '[]', '1.5', 'null', 'true', 'new DateTimeZone("UTC")', 'new class { function __toString(): string { return "2026-12-25"; } }',
-    '"2026-12-25", []', '', '"2026-12-25", "nominative", "ordinal", "words", false, false, "lower", "UTF-8", 9',
+    '"2026-12-25", []', '', '"2026-12-25", "nominative", "ordinal", "words", false, false, "lower", "UTF-8", false, 10',
+    '"2026-12-25", day: "Number"', '"2026-12-25", ofTheMonth: []', '"2026-12-25", figures: true',
 ];
 foreach ($calls as $args) {
     echo "verbaDate($args)\n";
@@ -96,7 +97,7 @@ verbaDate((new ReflectionClass("DateTime"))->newInstanceWithoutConstructor())
 verbaDate("2026-12-25", "dative")
   ValueError: verbaDate(): Argument #2 ($case) must be "nominative", "genitive" or "accusative"
 verbaDate("2026-12-25", day: "Ordinal")
-  ValueError: verbaDate(): Argument #3 ($day) must be "ordinal", "cardinal" or "digits"
+  ValueError: verbaDate(): Argument #3 ($day) must be "ordinal", "cardinal", "digits" or "number"
 verbaDate("2026-12-25", year: "roman")
   ValueError: verbaDate(): Argument #4 ($year) must be "words", "digits" or "none"
 verbaDate("2026-12-25", letters: "Title")
@@ -123,8 +124,14 @@ verbaDate("2026-12-25", [])
   TypeError: verbaDate(): Argument #2 ($case) must be of type string, array given
 verbaDate()
   ArgumentCountError: verbaDate() expects at least 1 argument, 0 given
-verbaDate("2026-12-25", "nominative", "ordinal", "words", false, false, "lower", "UTF-8", 9)
-  ArgumentCountError: verbaDate() expects at most 8 arguments, 9 given
+verbaDate("2026-12-25", "nominative", "ordinal", "words", false, false, "lower", "UTF-8", false, 10)
+  ArgumentCountError: verbaDate() expects at most 9 arguments, 10 given
+verbaDate("2026-12-25", day: "Number")
+  ValueError: verbaDate(): Argument #3 ($day) must be "ordinal", "cardinal", "digits" or "number"
+verbaDate("2026-12-25", ofTheMonth: [])
+  TypeError: verbaDate(): Argument #9 ($ofTheMonth) must be of type bool, array given
+verbaDate("2026-12-25", figures: true)
+  Error: Unknown named parameter $figures
 strict_types: verbaDate(86400)
   => 'δεύτερη Ιανουαρίου 1970'
 strict_types: verbaDate("2026-12-25")

@@ -12,11 +12,23 @@ foreach ([
     "verbaSum('1500.5', 'genitive', 'lower', figure: true)", "verbaSum(2000000, figure: true)", "verbaSum('-5.25', figure: true)",
     "verbaSum(0, figure: true)", "verbaSum('0.004', figure: true)", "verbaSum(1, figure: true, encoding: 'Windows-1253')",
     "verbaSum(0, showZero: false, figure: true)", "verbaSum('-0.004', showZero: false, figure: true)",
+    // The law's figure: a whole amount's euros before the currency; an amount
+    // with cents, or without the currency, as after.
+    "verbaSum('20000', 'genitive', 'lower', figure: 'before')", "verbaSum(1000, figure: 'before')",
+    "verbaSum(150, 'genitive', 'lower', figure: 'before')", "verbaSum('11.25', 'genitive', 'lower', figure: 'before')",
+    "verbaSum('1500.50', figure: 'after')", "verbaSum('-20000', 'genitive', 'lower', figure: 'before')",
+    "verbaSum(20000, showCurrency: false, figure: 'before')", "verbaSum(0, figure: 'before')", "verbaSum(0, showZero: false, figure: 'before')",
+    "verbaSum('0.50', figure: 'before')", "verbaSum(1000, letters: 'title', figure: 'before')",
+    "verbaSum(1000, letters: 'sentence', figure: 'before', encoding: 'Windows-1253')", "verbaSum(1000, figure: 'before', cents: 'figure')",
+    "verbaSum(1000, figure: 'before', cents: 'fraction')", "verbaSum(1234567, 'genitive', 'lower', figure: 'before')",
     "verbaSum('999999999999999999999999999999999999999999.99', figure: true)",
     "verbaNumber(29, figure: true)", "verbaNumber(1234, 'feminine', 'genitive', figure: true)", "verbaNumber(10000000, figure: true)",
     "verbaNumber(-5, figure: true)", "verbaNumber('-0', figure: true)", "verbaNumber(PHP_INT_MIN, figure: true)",
     "verbaOrdinal(25, 'feminine', 'accusative', figure: true)", "verbaOrdinal(3, 'masculine', 'genitive', figure: true)",
     "verbaOrdinal(3, 'masculine', 'genitive', 'upper', figure: true)", "verbaOrdinal(3, digits: true, figure: true)",
+    "verbaOrdinal(20, 'feminine', figure: true)", "verbaOrdinal(30, 'feminine', 'genitive', digits: true)",
+    "verbaOrdinal(1000, digits: true)", "verbaOrdinal(2020, 'feminine', digits: true)", "verbaOrdinal(20, 'neuter', letters: 'upper', figure: true)",
+    "verbaOrdinal(110, 'feminine', digits: true)", "verbaOrdinal(11, digits: true)",
     "verbaDecimal('123.45', figure: true)", "verbaDecimal('11175.96', figure: true)", "verbaDecimal('1.20', figure: true)",
     "verbaDecimal('-0.05', figure: true)", "verbaDecimal('.5', figure: true)", "verbaDecimal('5.', figure: true)",
     "verbaDecimal(24.0, figure: true)", "verbaDecimal(1e-7, figure: true)",
@@ -67,6 +79,36 @@ verbaSum(0, showZero: false, figure: true)
   (0,00 €)
 verbaSum('-0.004', showZero: false, figure: true)
   (0,00 €)
+verbaSum('20000', 'genitive', 'lower', figure: 'before')
+  είκοσι χιλιάδων (20.000) ευρώ
+verbaSum(1000, figure: 'before')
+  ΧΙΛΙΑ (1.000) ΕΥΡΩ
+verbaSum(150, 'genitive', 'lower', figure: 'before')
+  εκατόν πενήντα (150) ευρώ
+verbaSum('11.25', 'genitive', 'lower', figure: 'before')
+  έντεκα ευρώ και είκοσι πέντε λεπτών (11,25 €)
+verbaSum('1500.50', figure: 'after')
+  ΧΙΛΙΑ ΠΕΝΤΑΚΟΣΙΑ ΕΥΡΩ ΚΑΙ ΠΕΝΗΝΤΑ ΛΕΠΤΑ (1.500,50 €)
+verbaSum('-20000', 'genitive', 'lower', figure: 'before')
+  μείον είκοσι χιλιάδων (-20.000) ευρώ
+verbaSum(20000, showCurrency: false, figure: 'before')
+  ΕΙΚΟΣΙ ΧΙΛΙΑΔΕΣ (20.000,00 €)
+verbaSum(0, figure: 'before')
+  ΜΗΔΕΝ (0) ΕΥΡΩ
+verbaSum(0, showZero: false, figure: 'before')
+  (0,00 €)
+verbaSum('0.50', figure: 'before')
+  ΠΕΝΗΝΤΑ ΛΕΠΤΑ (0,50 €)
+verbaSum(1000, letters: 'title', figure: 'before')
+  Χίλια (1.000) Ευρώ
+verbaSum(1000, letters: 'sentence', figure: 'before', encoding: 'Windows-1253')
+  d7dfebe9e12028312e3030302920e5f5f1fe
+verbaSum(1000, figure: 'before', cents: 'figure')
+  ΧΙΛΙΑ (1.000) ΕΥΡΩ
+verbaSum(1000, figure: 'before', cents: 'fraction')
+  ΧΙΛΙΑ ΕΥΡΩ ΚΑΙ 00/100 (1.000,00 €)
+verbaSum(1234567, 'genitive', 'lower', figure: 'before')
+  ενός εκατομμυρίου διακοσίων τριάντα τεσσάρων χιλιάδων πεντακοσίων εξήντα επτά (1.234.567) ευρώ
 verbaSum('999999999999999999999999999999999999999999.99', figure: true)
   ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΔΩΔΕΚΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΕΝΔΕΚΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΔΕΚΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΕΝΝΕΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΟΚΤΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΕΠΤΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΕΞΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΠΕΝΤΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΤΕΤΡΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΤΡΙΣΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΔΙΣΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΕΣ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΧΙΛΙΑΔΕΣ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΕΥΡΩ ΚΑΙ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΛΕΠΤΑ (999.999.999.999.999.999.999.999.999.999.999.999.999.999,99 €)
 verbaNumber(29, figure: true)
@@ -89,6 +131,20 @@ verbaOrdinal(3, 'masculine', 'genitive', 'upper', figure: true)
   ΤΡΙΤΟΥ (3ΟΥ)
 verbaOrdinal(3, digits: true, figure: true)
   3ος
+verbaOrdinal(20, 'feminine', figure: true)
+  εικοστή (20ή)
+verbaOrdinal(30, 'feminine', 'genitive', digits: true)
+  30ής
+verbaOrdinal(1000, digits: true)
+  1000ός
+verbaOrdinal(2020, 'feminine', digits: true)
+  2020ή
+verbaOrdinal(20, 'neuter', letters: 'upper', figure: true)
+  ΕΙΚΟΣΤΟ (20Ο)
+verbaOrdinal(110, 'feminine', digits: true)
+  110η
+verbaOrdinal(11, digits: true)
+  11ος
 verbaDecimal('123.45', figure: true)
   εκατόν είκοσι τρία κόμμα σαράντα πέντε (123,45)
 verbaDecimal('11175.96', figure: true)

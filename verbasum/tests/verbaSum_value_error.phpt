@@ -17,6 +17,9 @@ $calls = [
     ['"x", "y"'],
     ['null'], ['true'], ['[]'], ['new stdClass'], ['new class { function __toString(): string { return "2.5"; } }'],
     ['1, null'], ['1, []'], ['1, showZero: []'],
+    ['1, figure: "Before"'], ['1, figure: ""'], ['1, figure: 1'], ['1, figure: 0'], ['1, figure: 1.5'], ['1, figure: null'],
+    ['1, figure: []'], ['1, figure: new stdClass'], ['1, figure: new class { function __toString(): string { return "before"; } }'],
+    ['1, "dative", figure: "x"'], ['1, figure: "x", cents: "y"'],
     [''], ['1, "nominative", "upper", true, true, "UTF-8", false, "words", 9'], ['amount: 1, colour: "red"'],
 ];
 foreach ($calls as [$args]) {
@@ -25,6 +28,16 @@ foreach ($calls as [$args]) {
         $text = eval("return verbaSum($args);");
         // Windows-1253 bytes are no UTF-8: printed in hex.
         echo '  => ', var_export(json_encode($text) === false ? bin2hex($text) : $text, true), "\n";
+    } catch (Throwable $e) {
+        echo '  ', get_class($e), ': ', $e->getMessage(), "\n";
+    }
+}
+// Under strict_types $figure takes a bool or a string, nothing else.
+foreach (['"before"', 'true', '1'] as $figure) {
+    echo "strict_types: verbaSum(1000, figure: $figure)\n";
+    try {
+        $text = eval("declare(strict_types=1); return verbaSum(1000, figure: $figure);");
+        echo '  => ', var_export($text, true), "\n";
     } catch (Throwable $e) {
         echo '  ', get_class($e), ': ', $e->getMessage(), "\n";
     }
@@ -107,9 +120,38 @@ verbaSum(1, [])
   TypeError: verbaSum(): Argument #2 ($case) must be of type string, array given
 verbaSum(1, showZero: [])
   TypeError: verbaSum(): Argument #4 ($showZero) must be of type bool, array given
+verbaSum(1, figure: "Before")
+  ValueError: verbaSum(): Argument #7 ($figure) must be true, false, "after" or "before"
+verbaSum(1, figure: "")
+  ValueError: verbaSum(): Argument #7 ($figure) must be true, false, "after" or "before"
+verbaSum(1, figure: 1)
+  ValueError: verbaSum(): Argument #7 ($figure) must be true, false, "after" or "before"
+verbaSum(1, figure: 0)
+  ValueError: verbaSum(): Argument #7 ($figure) must be true, false, "after" or "before"
+verbaSum(1, figure: 1.5)
+  ValueError: verbaSum(): Argument #7 ($figure) must be true, false, "after" or "before"
+verbaSum(1, figure: null)
+  E_DEPRECATED: verbaSum(): Passing null to parameter #7 ($figure) of type string|bool is deprecated
+  => 'ΕΝΑ ΕΥΡΩ'
+verbaSum(1, figure: [])
+  TypeError: verbaSum(): Argument #7 ($figure) must be of type string|bool, array given
+verbaSum(1, figure: new stdClass)
+  TypeError: verbaSum(): Argument #7 ($figure) must be of type string|bool, stdClass given
+verbaSum(1, figure: new class { function __toString(): string { return "before"; } })
+  => 'ΕΝΑ (1) ΕΥΡΩ'
+verbaSum(1, "dative", figure: "x")
+  ValueError: verbaSum(): Argument #2 ($case) must be "nominative" or "genitive"
+verbaSum(1, figure: "x", cents: "y")
+  ValueError: verbaSum(): Argument #8 ($cents) must be "words", "figure" or "fraction"
 verbaSum()
   ArgumentCountError: verbaSum() expects at least 1 argument, 0 given
 verbaSum(1, "nominative", "upper", true, true, "UTF-8", false, "words", 9)
   ArgumentCountError: verbaSum() expects at most 8 arguments, 9 given
 verbaSum(amount: 1, colour: "red")
   Error: Unknown named parameter $colour
+strict_types: verbaSum(1000, figure: "before")
+  => 'ΧΙΛΙΑ (1.000) ΕΥΡΩ'
+strict_types: verbaSum(1000, figure: true)
+  => 'ΧΙΛΙΑ ΕΥΡΩ (1.000,00 €)'
+strict_types: verbaSum(1000, figure: 1)
+  TypeError: verbaSum(): Argument #7 ($figure) must be of type string|bool, int given
