@@ -254,18 +254,109 @@ PHP_FUNCTION(calGap_D) { ReturnGap(&calspan::GapYmd::days, INTERNAL_FUNCTION_PAR
 PHP_FUNCTION(calGap_M) { ReturnGap(&calspan::GapYmd::months, INTERNAL_FUNCTION_PARAM_PASSTHRU); }
 PHP_FUNCTION(calGap_Y) { ReturnGap(&calspan::GapYmd::years, INTERNAL_FUNCTION_PARAM_PASSTHRU); }
 
-// calGap(int $startDate, int $endDate, DateTimeZone|string|null $timezone = null): array|false
+namespace {
+
+// What a TypeError names a value by (PHP 8.3 and later: "true given").
+const char* ValueName(zval* value) {
+#if PHP_VERSION_ID >= 80300
+    return zend_zval_value_name(value);
+#else
+    return zend_zval_type_name(value);
+#endif
+}
+
+// One end of calGap()'s span: a timestamp, whose local date the call's zone
+// gives, or a DateTimeInterface, its instant and its own date.
+struct GapEnd {
+    zend_long instant = 0;
+    const php_date_obj* object = nullptr;
+};
+
+// An end as the parameter int|DateTimeInterface takes it: an int, an object,
+// and in coercive mode what PHP coerces to an int (a numeric string, a bool; a
+// null with PHP's deprecation). False with the TypeError thrown.
+bool TakeGapEnd(zval* arg, uint32_t argNum, GapEnd* end) {
+    if (EXPECTED(Z_TYPE_P(arg) == IS_LONG)) {
+        end->instant = Z_LVAL_P(arg);
+        return true;
+    }
+    if (Z_TYPE_P(arg) == IS_OBJECT && instanceof_function(Z_OBJCE_P(arg), php_date_get_interface_ce())) {
+        end->object = php_date_obj_from_obj(Z_OBJ_P(arg));
+        return true;
+    }
+    if (Z_TYPE_P(arg) == IS_NULL && !ZEND_ARG_USES_STRICT_TYPES()) {
+        zend_error(E_DEPRECATED, "calGap(): Passing null to parameter #%u ($%s) of type DateTimeInterface|int is deprecated",
+                   argNum, argNum == 1 ? "startDate" : "endDate");
+        return !EG(exception);
+    }
+    zend_object* object = nullptr;
+    if (zend_parse_arg_obj_or_long(arg, &object, php_date_get_interface_ce(), &end->instant, nullptr, false, argNum)) return true;
+    if (!EG(exception)) zend_argument_type_error(argNum, "must be of type DateTimeInterface|int, %s given", ValueName(arg));
+    return false;
+}
+
+// An object end's instant and date, or a timestamp's local date in `zone`.
+// False where a date has no year a tm holds (as calGap() counts dates).
+bool EndDate(const GapEnd& end, const calspan::Zone* zone, calspan::CivilDate* date) {
+    if (end.object == nullptr) return zone->LocalDate(end.instant, date);
+    const timelib_time* time = end.object->time;
+    if (time->y < INT_MIN + 1900LL || time->y > INT_MAX + 1900LL) return false;
+    *date = calspan::CivilDate{time->y, static_cast<int>(time->m), static_cast<int>(time->d)};
+    return true;
+}
+
+// calGap() of ends of which one or both are objects: the order by instant (PHP
+// keeps an object's up to date with each change), the dates each its own or
+// the local date in `zone`, then the rules.
+calspan::GapStatus GapOfEnds(const GapEnd& start, const GapEnd& end, const calspan::Zone* zone, calspan::GapYmd* gap) {
+    const auto instant = [](const GapEnd& e) { return e.object != nullptr ? static_cast<zend_long>(e.object->time->sse) : e.instant; };
+    if (instant(end) < instant(start)) return calspan::GapStatus::EndBeforeStart;
+    calspan::CivilDate startDate{};
+    calspan::CivilDate endDate{};
+    if (!EndDate(start, zone, &startDate) || !EndDate(end, zone, &endDate)) return calspan::GapStatus::NotRepresentable;
+    *gap = calspan::GapOfLocalDates(startDate, endDate);
+    return calspan::GapStatus::Ok;
+}
+
+}  // namespace
+
+// calGap(int|DateTimeInterface $startDate, int|DateTimeInterface $endDate,
+//        DateTimeZone|string|null $timezone = null): array|false
 PHP_FUNCTION(calGap) {
-    zend_long startDate = 0;
-    zend_long endDate = 0;
+    zval* startArg = nullptr;
+    zval* endArg = nullptr;
+    GapEnd start;
+    GapEnd end;
     zend_object* timezone = nullptr;
     zend_string* timezoneName = nullptr;
     ZEND_PARSE_PARAMETERS_START(2, 3)
-        Z_PARAM_LONG(startDate)
-        Z_PARAM_LONG(endDate)
+        Z_PARAM_ZVAL(startArg)
+        // Timestamps, the common call, read here; anything else by TakeGapEnd().
+        if (EXPECTED(Z_TYPE_P(startArg) == IS_LONG)) {
+            start.instant = Z_LVAL_P(startArg);
+        } else if (UNEXPECTED(!TakeGapEnd(startArg, 1, &start))) {
+            _error_code = ZPP_ERROR_FAILURE;
+            break;
+        }
+        Z_PARAM_ZVAL(endArg)
+        if (EXPECTED(Z_TYPE_P(endArg) == IS_LONG)) {
+            end.instant = Z_LVAL_P(endArg);
+        } else if (UNEXPECTED(!TakeGapEnd(endArg, 2, &end))) {
+            _error_code = ZPP_ERROR_FAILURE;
+            break;
+        }
         Z_PARAM_OPTIONAL
         Z_PARAM_OBJ_OF_CLASS_OR_STR_OR_NULL(timezone, php_date_get_timezone_ce(), timezoneName)
     ZEND_PARSE_PARAMETERS_END();
+    const bool own = start.object != nullptr || end.object != nullptr;
+    if (UNEXPECTED(own)) {
+        for (const GapEnd* e : {&start, &end}) {
+            if (e->object != nullptr && e->object->time == nullptr) {
+                zend_argument_value_error(e == &start ? 1 : 2, "must be an initialized DateTimeInterface");
+                RETURN_THROWS();
+            }
+        }
+    }
 
     calspan::GapYmd gap{};
     calspan::GapStatus status = calspan::GapStatus::Ok;
@@ -275,11 +366,22 @@ PHP_FUNCTION(calGap) {
         ZVAL_UNDEF(&named);
         calspan_php::PhpZone zone;
         const bool known = ZoneOfArgument(timezone, timezoneName, &named, &zone);
-        if (known) status = calspan::ComputeGap(zone, startDate, endDate, &gap);
+        if (known) {
+            status = own ? GapOfEnds(start, end, &zone, &gap) : calspan::ComputeGap(zone, start.instant, end.instant, &gap);
+        }
         zval_ptr_dtor(&named);
         if (!known) RETURN_THROWS();
+    } else if (own) {
+        // The settings' zone, for a timestamp among the ends.
+        CallZones zones;
+        const calspan::Zone* zone = nullptr;
+        if (start.object == nullptr || end.object == nullptr) {
+            zone = SettingsZone(&zones);
+            if (zone == nullptr) RETURN_THROWS();
+        }
+        status = GapOfEnds(start, end, zone, &gap);
     } else {
-        if (!GapInSettingsZone(startDate, endDate, &status, &gap)) RETURN_THROWS();
+        if (!GapInSettingsZone(start.instant, end.instant, &status, &gap)) RETURN_THROWS();
     }
     if (status != calspan::GapStatus::Ok) {
         ReturnFailure(status, return_value);
@@ -365,22 +467,27 @@ ZEND_COLD void ThrowOverlap(HashTable* periods, std::size_t first, std::size_t s
     ThrowMessage(zend_ce_value_error, &message);
 }
 
-// What a TypeError names a value by (PHP 8.3 and later: "true given").
-const char* ValueName(zval* value) {
-#if PHP_VERSION_ID >= 80300
-    return zend_zval_value_name(value);
-#else
-    return zend_zval_type_name(value);
-#endif
-}
-
 // A period's first or last day as days since 1970-01-01: a timestamp's local
-// date in `zone`, a DateTimeInterface's own date. False with the error thrown.
+// date in `zone`, an ISO date YYYY-MM-DD, a DateTimeInterface's own date, as
+// the working-day functions take a day. False with the error thrown.
 bool TakeDay(zval* value, const calspan::Zone& zone, const ItemKey& at, const char* which, std::int64_t* day) {
     ZVAL_DEREF(value);
     if (Z_TYPE_P(value) == IS_LONG) {
         if (zone.LocalDay(Z_LVAL_P(value), day)) return true;
         ThrowPeriodError(zend_ce_value_error, at, "has a %s day with no local date", which);
+        return false;
+    }
+    if (Z_TYPE_P(value) == IS_STRING) {
+        int year = 0;
+        int month = 0;
+        int dayOfMonth = 0;
+        const civil::IsoDate read = civil::ReadIsoDate(Z_STRVAL_P(value), Z_STRLEN_P(value), &year, &month, &dayOfMonth);
+        if (read == civil::IsoDate::Ok) {
+            *day = civil::DaysFromCivil(year, month, dayOfMonth);
+            return true;
+        }
+        ThrowPeriodError(zend_ce_value_error, at, read == civil::IsoDate::NotIso ? "has a %s day not written YYYY-MM-DD"
+                                                                                 : "has a %s day that is not a real date", which);
         return false;
     }
     if (Z_TYPE_P(value) == IS_OBJECT && instanceof_function(Z_OBJCE_P(value), php_date_get_interface_ce())) {
@@ -396,7 +503,7 @@ bool TakeDay(zval* value, const calspan::Zone& zone, const ItemKey& at, const ch
         *day = calspan::DaysFromCivil(date->time->y, static_cast<int>(date->time->m), static_cast<int>(date->time->d));
         return true;
     }
-    ThrowPeriodError(zend_ce_type_error, at, "must have a %s day of type DateTimeInterface|int, %s given", which,
+    ThrowPeriodError(zend_ce_type_error, at, "must have a %s day of type DateTimeInterface|string|int, %s given", which,
                              ValueName(value));
     return false;
 }

@@ -81,21 +81,26 @@ function calGap_Y(int $startDate, int $endDate): int|false {}
  * The whole difference between two dates at once: the numbers calGap_Y, calGap_M
  * and calGap_D give for the same pair in the same zone.
  *
- * @param int $startDate Unix timestamp of the start.
- * @param int $endDate Unix timestamp of the end, not before the start.
- * @param DateTimeZone|string|null $timezone The zone to count in: a DateTimeZone,
- *        or a name new DateTimeZone() accepts ("Europe/Athens", "UTC", "+02:00"),
- *        with PHP's own zone data as DateTime uses them; null for the zone
- *        calGap_Y uses (the process's, or PHP's default with
+ * @param int|DateTimeInterface $startDate The start: a Unix timestamp (a
+ *        numeric string too, as PHP coerces it to an int), whose local date is
+ *        taken in $timezone; or a DateTimeInterface, its own date in its own
+ *        zone (a Carbon date as it is).
+ * @param int|DateTimeInterface $endDate The end, not before the start (as
+ *        instants).
+ * @param DateTimeZone|string|null $timezone The zone of the timestamps: a
+ *        DateTimeZone, or a name new DateTimeZone() accepts ("Europe/Athens",
+ *        "UTC", "+02:00"), with PHP's own zone data as DateTime uses them;
+ *        null for the zone calGap_Y uses (the process's, or PHP's default with
  *        calspan.use_php_timezone on).
  * @return array{y: int, m: int, d: int}|false false, with an E_WARNING, when the
- *         end is before the start or a timestamp has no local date.
+ *         end is before the start or a date has no year a calendar holds.
  * @throws ArgumentCountError Unless given two or three arguments.
  * @throws TypeError When a timestamp cannot be coerced to int, or the zone is of
  *         another type.
- * @throws ValueError When PHP knows no such zone (argument 3).
+ * @throws ValueError When PHP knows no such zone (argument 3), or a
+ *         DateTimeInterface is uninitialized.
  */
-function calGap(int $startDate, int $endDate, DateTimeZone|string|null $timezone = null): array|false {}
+function calGap(int|DateTimeInterface $startDate, int|DateTimeInterface $endDate, DateTimeZone|string|null $timezone = null): array|false {}
 
 /**
  * Service time as Greek HR counts it ("προϋπηρεσία"): many periods of service
@@ -105,10 +110,11 @@ function calGap(int $startDate, int $endDate, DateTimeZone|string|null $timezone
  * share that touch are one piece, whose length is counted by the basis.
  *
  * @param array $periods Lists [$first, $last] or [$first, $last, $share]: the
- *        first and the last day of service, each an int (a Unix timestamp,
- *        whose local date is taken in the zone as calGap() takes it) or a
- *        DateTimeInterface (its own date, as DateTime::format('Y-m-d') gives
- *        it); $share an int or float, 0 < share <= 1 (default 1: full time).
+ *        first and the last day of service, each a day as calWorkdays() takes
+ *        it: an int (a Unix timestamp, whose local date is taken in the zone as
+ *        calGap() takes it), an ISO date "YYYY-MM-DD" or a DateTimeInterface
+ *        (its own date, as DateTime::format('Y-m-d') gives it); $share an int
+ *        or float, 0 < share <= 1 (default 1: full time).
  * @param string $basis How a length is counted: "30/360" (every month 30 days,
  *        the European 30E/360 count from the first day to the day after the
  *        last: 360 (Y2 - Y1) + 30 (M2 - M1) + min(D2, 30) - min(D1, 30)), as

@@ -1,5 +1,5 @@
 /* This is a generated file, edit the .stub.php file instead.
- * Stub hash: 2433292128872551dc8fb340d8aa5dc6e060b63f */
+ * Stub hash: 9e1b6f2613e61533f09a51e27b404fde761655a0 */
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_INFO_EX(arginfo_calSpan_version, 0, 0, IS_STRING, 0)
 	ZEND_ARG_VARIADIC_TYPE_INFO(0, ignored, IS_MIXED, 0)
@@ -15,8 +15,8 @@ ZEND_END_ARG_INFO()
 #define arginfo_calGap_Y arginfo_calGap_D
 
 ZEND_BEGIN_ARG_WITH_RETURN_TYPE_MASK_EX(arginfo_calGap, 0, 2, MAY_BE_ARRAY|MAY_BE_FALSE)
-	ZEND_ARG_TYPE_INFO(0, startDate, IS_LONG, 0)
-	ZEND_ARG_TYPE_INFO(0, endDate, IS_LONG, 0)
+	ZEND_ARG_OBJ_TYPE_MASK(0, startDate, DateTimeInterface, MAY_BE_LONG, NULL)
+	ZEND_ARG_OBJ_TYPE_MASK(0, endDate, DateTimeInterface, MAY_BE_LONG, NULL)
 	ZEND_ARG_OBJ_TYPE_MASK(0, timezone, DateTimeZone, MAY_BE_STRING|MAY_BE_NULL, "null")
 ZEND_END_ARG_INFO()
 

@@ -98,11 +98,14 @@ GapStatus ComputeGap(const Zone& zone, std::int64_t startDate, std::int64_t endD
     if (!zone.LocalDate(startDate, &startLocal) || !zone.LocalDate(endDate, &endLocal)) {
         return GapStatus::NotRepresentable;
     }
+    *gap = GapOfLocalDates(startLocal, endLocal);
+    return GapStatus::Ok;
+}
+
+GapYmd GapOfLocalDates(const CivilDate& start, const CivilDate& end) noexcept {
     // Where the zone set its clock back over midnight, a later instant can fall
     // on an earlier local date: the span is then none, never negative.
-    if (Before(endLocal, startLocal)) endLocal = startLocal;
-    *gap = GapBetween(startLocal, endLocal);
-    return GapStatus::Ok;
+    return GapBetween(start, Before(end, start) ? start : end);
 }
 
 }  // namespace calspan

@@ -65,6 +65,11 @@ protected:
     ~Zone() = default;
 };
 
+// The three rules on two local dates of a span whose start is not after its
+// end: an end on an earlier date (a clock set back over midnight) counts as
+// the start's date, so no span is negative.
+GapYmd GapOfLocalDates(const CivilDate& start, const CivilDate& end) noexcept;
+
 // The whole computation behind every PHP function: the order check, then both
 // local dates (start first) in `zone`, then the three rules. An end whose
 // local date falls before the start's (a clock set back over midnight) counts

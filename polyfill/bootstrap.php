@@ -59,7 +59,7 @@ if (!function_exists('calGap_Y')) {
 }
 if (!function_exists('calGap')) {
     /** @return array{y: int, m: int, d: int}|false */
-    function calGap(int $startDate, int $endDate, DateTimeZone|string|null $timezone = null): array|false
+    function calGap(int|DateTimeInterface $startDate, int|DateTimeInterface $endDate, DateTimeZone|string|null $timezone = null): array|false
     {
         if (func_num_args() > 3) throw Arguments::tooMany(__FUNCTION__, 2, 3, func_num_args());
         return CalSpan::calGap($startDate, $endDate, $timezone);

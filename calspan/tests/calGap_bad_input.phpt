@@ -132,4 +132,4 @@ calGap(0, 400000000, " UTC")
 calGap(0, "1")
   => {"y":0,"m":0,"d":0}
 calGap(0, [])
-  TypeError: calGap(): Argument #2 ($endDate) must be of type int, array given
+  TypeError: calGap(): Argument #2 ($endDate) must be of type DateTimeInterface|int, array given

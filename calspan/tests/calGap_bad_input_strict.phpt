@@ -125,6 +125,6 @@ calGap(0, 400000000, "EEST")
 calGap(0, 400000000, " UTC")
   => {"y":12,"m":8,"d":3}
 calGap(0, "1")
-  TypeError: calGap(): Argument #2 ($endDate) must be of type int, string given
+  TypeError: calGap(): Argument #2 ($endDate) must be of type DateTimeInterface|int, string given
 calGap(0, [])
-  TypeError: calGap(): Argument #2 ($endDate) must be of type int, array given
+  TypeError: calGap(): Argument #2 ($endDate) must be of type DateTimeInterface|int, array given

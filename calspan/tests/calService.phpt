@@ -37,6 +37,8 @@ $periods = [[$at('2015-08-31 22:30'), $at('2016-08-31 12:00')]];
 $show('timestamps, zone name Europe/Athens', $periods, 'calendar', 'Europe/Athens');
 $show('timestamps, DateTimeZone -05:00', $periods, 'calendar', new DateTimeZone('-05:00'));
 $show('timestamps and a DateTime', [[$periods[0][0], new DateTime('2016-08-31')]], 'calendar', 'Asia/Tokyo');
+$show('ISO dates, as the working-day functions take them', [['2026-01-05', '2026-12-31'], ['2024-09-01', '2025-06-30', 0.5]]);
+$show('an ISO date and a timestamp', [['2016-01-01', $periods[0][1]]], 'calendar', 'Europe/Athens');
 // A DateTime's own date, whatever its zone; string keys and references are periods too.
 $late = new DateTime('2016-08-31 23:59', new DateTimeZone('Pacific/Kiritimati'));
 $first = new DateTime('2015-09-01 00:00', new DateTimeZone('Pacific/Pago_Pago'));
@@ -111,6 +113,8 @@ an empty list, actual                                0/0/0 (0) y,m,d,days
 timestamps, zone name Europe/Athens                  1/0/0 (360) y,m,d,days
 timestamps, DateTimeZone -05:00                      1/0/1 (361) y,m,d,days
 timestamps and a DateTime                            1/0/0 (360) y,m,d,days
+ISO dates, as the working-day functions take them    1/4/26 (506) y,m,d,days
+an ISO date and a timestamp                          0/8/0 (240) y,m,d,days
 DateTime in their own zones, a string key            1/0/6 (366) y,m,d,days
 2012-01-30 alone: 0 1 1
 2012-01-31 alone: 1 1 1

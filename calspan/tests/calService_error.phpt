@@ -18,6 +18,7 @@ $calls = [
     '[[PHP_INT_MAX, PHP_INT_MAX]]', '[[0, PHP_INT_MIN]]',
     '[[(new DateTime())->setDate(PHP_INT_MIN, 1, 1), 0]]', '[[0, (new DateTime())->setDate(PHP_INT_MAX, 1, 1)]]',
     '["x"]', '[null]', '[[1, 2], 7 => 5]', '[["2020-01-01", 2]]', '[[1, "2"]]', '[[1, 2.5]]', '[[1, 2, "0.5"]]',
+    '[["2020-02-30", "2020-03-01"]]', '[["2020-01-01", "2020-1-5"]]', '[["2020-03-01", "2020-01-01"]]',
     '[-7 => [1]]', '["k\\0ey" => [1]]', '["a key of more than twenty bytes" => "x"]', '[PHP_INT_MIN => [86400, 0]]',
     '[[1, 2, null]]', '[[new stdClass, 2]]', '[[1, new DateTimeZone("UTC")]]',
     '[], "days"', '[], "Calendar"', '[], "actual", "Mars/Base"', '[], "actual", "Europe/Athens\0"', '[], "actual", 5',
@@ -88,13 +89,19 @@ calService([null])
 calService([[1, 2], 7 => 5])
   TypeError: calService(): Argument #1 ($periods) period 7 must be of type array, int given
 calService([["2020-01-01", 2]])
-  TypeError: calService(): Argument #1 ($periods) period 0 must have a first day of type DateTimeInterface|int, string given
+  ValueError: calService(): Argument #1 ($periods) period 0 must not end before it starts
 calService([[1, "2"]])
-  TypeError: calService(): Argument #1 ($periods) period 0 must have a last day of type DateTimeInterface|int, string given
+  ValueError: calService(): Argument #1 ($periods) period 0 has a last day not written YYYY-MM-DD
 calService([[1, 2.5]])
-  TypeError: calService(): Argument #1 ($periods) period 0 must have a last day of type DateTimeInterface|int, float given
+  TypeError: calService(): Argument #1 ($periods) period 0 must have a last day of type DateTimeInterface|string|int, float given
 calService([[1, 2, "0.5"]])
   TypeError: calService(): Argument #1 ($periods) period 0 must have a share of type int|float, string given
+calService([["2020-02-30", "2020-03-01"]])
+  ValueError: calService(): Argument #1 ($periods) period 0 has a first day that is not a real date
+calService([["2020-01-01", "2020-1-5"]])
+  ValueError: calService(): Argument #1 ($periods) period 0 has a last day not written YYYY-MM-DD
+calService([["2020-03-01", "2020-01-01"]])
+  ValueError: calService(): Argument #1 ($periods) period 0 must not end before it starts
 calService([-7 => [1]])
   ValueError: calService(): Argument #1 ($periods) period -7 must be a list of two or three items
 calService(["k\0ey" => [1]])
@@ -106,9 +113,9 @@ calService([PHP_INT_MIN => [86400, 0]])
 calService([[1, 2, null]])
   TypeError: calService(): Argument #1 ($periods) period 0 must have a share of type int|float, null given
 calService([[new stdClass, 2]])
-  TypeError: calService(): Argument #1 ($periods) period 0 must have a first day of type DateTimeInterface|int, stdClass given
+  TypeError: calService(): Argument #1 ($periods) period 0 must have a first day of type DateTimeInterface|string|int, stdClass given
 calService([[1, new DateTimeZone("UTC")]])
-  TypeError: calService(): Argument #1 ($periods) period 0 must have a last day of type DateTimeInterface|int, DateTimeZone given
+  TypeError: calService(): Argument #1 ($periods) period 0 must have a last day of type DateTimeInterface|string|int, DateTimeZone given
 calService([], "days")
   ValueError: calService(): Argument #2 ($basis) must be "30/360", "calendar" or "actual"
 calService([], "Calendar")
@@ -136,4 +143,4 @@ calService([], "30/360", null, "total", 4)
 strict_types: calService([[1, 2, 1]])
   => {"y":0,"m":0,"d":1,"days":1}
 strict_types: calService([[1, "2"]])
-  TypeError: calService(): Argument #1 ($periods) period 0 must have a last day of type DateTimeInterface|int, string given
+  ValueError: calService(): Argument #1 ($periods) period 0 has a last day not written YYYY-MM-DD

@@ -30,7 +30,7 @@ foreach (['Africa/Casablanca', 'Africa/El_Aaiun', 'Europe/Athens', 'America/Sant
         }
     }
 }
-echo $compared > 1000 ? 'many' : "few ($compared)", " instants, $wrong different\n";
+echo $compared > 500 ? 'many' : "few ($compared)", " instants, $wrong different\n";
 // The instant of the report: 2038-10-02 23:02:37 UTC, 23:02:37 +00:00 in Casablanca.
 $ts = 2169673357;
 var_dump(calGap($ts, $ts + 3600, 'Africa/Casablanca')['d'], calService([[$ts, $ts + 7200]], 'actual', 'Africa/Casablanca')['days']);

@@ -68,4 +68,4 @@ calspan.utf8_warnings => Off => Off
 calGap_D(int $startDate, int $endDate): int|false
 calGap_M(int $startDate, int $endDate): int|false
 calGap_Y(int $startDate, int $endDate): int|false
-calGap(int $startDate, int $endDate, DateTimeZone|string|null $timezone = NULL): array|false
+calGap(DateTimeInterface|int $startDate, DateTimeInterface|int $endDate, DateTimeZone|string|null $timezone = NULL): array|false

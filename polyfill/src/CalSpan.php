@@ -29,9 +29,47 @@ final class CalSpan
     public static function calGap_Y(int $startDate, int $endDate): int|false { return self::part('calGap_Y', 'y', $startDate, $endDate); }
 
     /** @return array{y: int, m: int, d: int}|false */
-    public static function calGap(int $startDate, int $endDate, \DateTimeZone|string|null $timezone): array|false
+    public static function calGap(int|\DateTimeInterface $startDate, int|\DateTimeInterface $endDate, \DateTimeZone|string|null $timezone): array|false
     {
-        return self::gap('calGap', $startDate, $endDate, $timezone === null ? null : self::zoneArgument($timezone));
+        if (is_int($startDate) && is_int($endDate)) {
+            return self::gap('calGap', $startDate, $endDate, $timezone === null ? null : self::zoneArgument($timezone));
+        }
+        // A DateTimeInterface: its instant for the order, its own date. Twin:
+        // GapOfEnds() in the calSpan extension's calspan.cpp.
+        $ends = [];
+        foreach ([1 => $startDate, 2 => $endDate] as $argument => $value) {
+            if (is_int($value)) {
+                $ends[] = [$value, null];
+                continue;
+            }
+            try {
+                $own = get_class($value) === \DateTimeImmutable::class || get_class($value) === \DateTime::class
+                    ? $value : \DateTimeImmutable::createFromInterface($value);
+                $ends[] = [$own->getTimestamp(), self::ownDate($own) ?? false];
+            } catch (\Error $e) {
+                $name = $argument === 1 ? 'startDate' : 'endDate';
+                throw new \ValueError("calGap(): Argument #$argument (\$$name) must be an initialized DateTimeInterface");
+            }
+        }
+        $zone = $timezone === null ? null : self::zoneArgument($timezone);
+        [[$start, $startOwn], [$end, $endOwn]] = $ends;
+        if ($end < $start) return self::fail('calGap', self::CANNOT_COMPUTE);
+        $dates = [];
+        foreach ([[$start, $startOwn], [$end, $endOwn]] as [$instant, $date]) {
+            if ($date === null) {
+                $process = $zone === null && !self::setting('calspan.use_php_timezone');
+                $in = $zone ?? ($process ? self::processZone() : new \DateTimeZone(date_default_timezone_get()));
+                $date = self::breakDown($instant, $in, is_int($in) ? null : self::transitions($in), $process);
+            } elseif ($date !== false && ($date[0] - 1900 > 2147483647 || $date[0] - 1900 < -2147483648)) {
+                $date = false;
+            }
+            if ($date === null || $date === false) return self::fail('calGap', self::NO_VALID_DATES);
+            $dates[] = $date;
+        }
+        [$s, $e] = $dates;
+        if ($e < $s) $e = $s;
+        [$years, $months, $days] = self::ymd(...$s, ...$e);
+        return ['y' => $years, 'm' => $months, 'd' => $days];
     }
 
     /**
@@ -241,6 +279,12 @@ final class CalSpan
     {
         if (is_int($value)) {
             $date = self::breakDown($value, $zone, $table, $process);
+        } elseif (is_string($value)) {
+            $date = self::isoDate($value);
+            if (is_string($date)) {
+                throw new \ValueError("calService(): Argument #1 (\$periods) period $name has a $which day "
+                    . ($date === 'not written' ? 'not written YYYY-MM-DD' : 'that is not a real date'));
+            }
         } elseif ($value instanceof \DateTimeInterface) {
             try {
                 $date = self::ownDate($value);
@@ -249,10 +293,28 @@ final class CalSpan
             }
             if ($date !== null && ($date[0] - 1900 > 2147483647 || $date[0] - 1900 < -2147483648)) $date = null;
         } else {
-            throw new \TypeError("calService(): Argument #1 (\$periods) period $name must have a $which day of type DateTimeInterface|int, " . self::valueName($value) . ' given');
+            throw new \TypeError("calService(): Argument #1 (\$periods) period $name must have a $which day of type DateTimeInterface|string|int, " . self::valueName($value) . ' given');
         }
         if ($date === null) throw new \ValueError("calService(): Argument #1 (\$periods) period $name has a $which day with no local date");
         return self::daysFromCivil(...$date);
+    }
+
+    /**
+     * An ISO date YYYY-MM-DD exactly as [year, month, day]; else why not:
+     * 'not written' so, or 'not real' (2026-02-30). Twin: ReadIsoDate() in the
+     * extensions' civil_date.h.
+     *
+     * @internal
+     * @return array{int, int, int}|'not written'|'not real'
+     */
+    public static function isoDate(string $text): array|string
+    {
+        $iso = strlen($text) === 10 && $text[4] === '-' && $text[7] === '-' && strspn($text, '0123456789') === 4
+            && strspn($text, '0123456789', 5) === 2 && strspn($text, '0123456789', 8) === 2;
+        if (!$iso) return 'not written';
+        [$y, $m, $d] = [(int)substr($text, 0, 4), (int)substr($text, 5, 2), (int)substr($text, 8, 2)];
+        if ($m < 1 || $m > 12 || $d < 1 || $d > self::daysInMonth($y, $m)) return 'not real';
+        return [$y, $m, $d];
     }
 
     /**
@@ -652,12 +714,11 @@ final class CalSpan
             if ($date === null) return [null, self::OUT_OF_RANGE, \ValueError::class];
             $day = self::daysFromCivil(...$date);
         } elseif (is_string($value)) {
-            $iso = strlen($value) === 10 && $value[4] === '-' && $value[7] === '-' && strspn($value, '0123456789') === 4
-                && strspn($value, '0123456789', 5) === 2 && strspn($value, '0123456789', 8) === 2;
-            if (!$iso) return [null, 'must be a date written YYYY-MM-DD', \ValueError::class];
-            [$y, $m, $d] = [(int)substr($value, 0, 4), (int)substr($value, 5, 2), (int)substr($value, 8, 2)];
-            if ($m < 1 || $m > 12 || $d < 1 || $d > self::daysInMonth($y, $m)) return [null, 'must be a real date', \ValueError::class];
-            $day = self::daysFromCivil($y, $m, $d);
+            $date = self::isoDate($value);
+            if (is_string($date)) {
+                return [null, $date === 'not written' ? 'must be a date written YYYY-MM-DD' : 'must be a real date', \ValueError::class];
+            }
+            $day = self::daysFromCivil(...$date);
         } elseif ($value instanceof \DateTimeInterface) {
             try {
                 $date = self::ownDate($value);

@@ -1074,18 +1074,14 @@ final class VerbaSum
                 throw new \ValueError('verbaDate(): Argument #1 ($date) must be an initialized DateTimeInterface');
             }
         } else {
-            $text = is_int($date) ? date('Y-m-d', $date) : $date;
-            $iso = strlen($text) === 10 && $text[4] === '-' && $text[7] === '-'
-                && strspn($text, '0123456789') === 4 && strspn($text, '0123456789', 5) === 2 && strspn($text, '0123456789', 8) === 2;
-            if (!$iso && is_int($date)) {
+            $read = CalSpan::isoDate(is_int($date) ? date('Y-m-d', $date) : $date);
+            if (is_array($read)) {
+                $ymd = $read;
+            } elseif (is_int($date)) {
                 $ymd = [0, 1, 1];  // a year of more than four digits, or before the first
-            } elseif (!$iso) {
-                throw new \ValueError('verbaDate(): Argument #1 ($date) must be a date written YYYY-MM-DD');
             } else {
-                $ymd = [(int)substr($text, 0, 4), (int)substr($text, 5, 2), (int)substr($text, 8, 2)];
-                if ($ymd[1] < 1 || $ymd[1] > 12 || $ymd[2] < 1 || $ymd[2] > CalSpan::daysInMonth($ymd[0], $ymd[1])) {
-                    throw new \ValueError('verbaDate(): Argument #1 ($date) must be a real date');
-                }
+                throw new \ValueError($read === 'not written' ? 'verbaDate(): Argument #1 ($date) must be a date written YYYY-MM-DD'
+                    : 'verbaDate(): Argument #1 ($date) must be a real date');
             }
         }
         if ($ymd[0] < 1 || $ymd[0] > 9999) throw new \ValueError('verbaDate(): Argument #1 ($date) must be a date of the years 1 to 9999');
