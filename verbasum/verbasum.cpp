@@ -188,9 +188,12 @@ constexpr Option<GrammaticalCase, 3> kCaseOptions{{{"nominative", GrammaticalCas
                                              {"accusative", GrammaticalCase::Accusative, false}},
                                             "must be \"nominative\", \"genitive\" or \"accusative\""};
 // verbaSum()'s amounts have no accusative of their own.
-constexpr Option<GrammaticalCase, 2> kAmountCases{{{"nominative", GrammaticalCase::Nominative, false},
-                                                   {"genitive", GrammaticalCase::Genitive, false}},
-                                                  "must be \"nominative\" or \"genitive\""};
+// An amount's accusative is its nominative: its numbers are neuter, its
+// thousands feminine, and both decline alike in the two ("πλήρωσε χίλια ευρώ").
+constexpr Option<GrammaticalCase, 3> kAmountCases{{{"nominative", GrammaticalCase::Nominative, false},
+                                                   {"genitive", GrammaticalCase::Genitive, false},
+                                                   {"accusative", GrammaticalCase::Nominative, false}},
+                                                  "must be \"nominative\", \"genitive\" or \"accusative\""};
 constexpr Option<Letters, 4> kLetters{{{"upper", Letters::Upper, false},
                                         {"lower", Letters::Lower, false},
                                         {"sentence", Letters::Sentence, false},

@@ -67,7 +67,8 @@ function verbaSum_ANSI_el(float $amount, bool $showZero = true, bool $showCurren
  *        decimal string exactly, with any number of digits ("1234567.89",
  *        " -5.", ".5", "1e3"); a float as the shortest decimal that reads back
  *        as it (1.005 is "1.005"). Rounded half away from zero to the cent.
- * @param string $case "nominative" or "genitive".
+ * @param string $case "nominative", "genitive" or "accusative" (an amount's
+ *        accusative is its nominative: "πλήρωσε χίλια ευρώ").
  * @param string $letters "upper" (capitals without accents), "lower"
  *        (accented), "sentence" (lower case, the first letter a capital) or
  *        "title" (every word's first letter a capital, but "και", "κόμμα",

@@ -252,10 +252,11 @@ final class VerbaSum
                 [$negative, $groups, $centsValue] = self::exact($amount);
             }
         }
+        // The accusative of an amount is its nominative. Twin: kAmountCases in verbasum.cpp.
         $genitive = match ($case) {
-            'nominative' => false,
+            'nominative', 'accusative' => false,
             'genitive' => true,
-            default => throw new \ValueError('verbaSum(): Argument #2 ($case) must be "nominative" or "genitive"'),
+            default => throw new \ValueError('verbaSum(): Argument #2 ($case) must be "nominative", "genitive" or "accusative"'),
         };
         $upper = self::upper('verbaSum', 3, $letters);
         $cp1253 = self::cp1253('verbaSum', 6, $encoding);

@@ -21,6 +21,8 @@ foreach ([
     "verbaSum('0.50', figure: 'before')", "verbaSum(1000, letters: 'title', figure: 'before')",
     "verbaSum(1000, letters: 'sentence', figure: 'before', encoding: 'Windows-1253')", "verbaSum(1000, figure: 'before', cents: 'figure')",
     "verbaSum(1000, figure: 'before', cents: 'fraction')", "verbaSum(1234567, 'genitive', 'lower', figure: 'before')",
+    // The accusative of an amount is its nominative ("πλήρωσε είκοσι μία χιλιάδες ευρώ").
+    "verbaSum(21000.5, 'accusative', 'lower')",
     "verbaSum('999999999999999999999999999999999999999999.99', figure: true)",
     "verbaNumber(29, figure: true)", "verbaNumber(1234, 'feminine', 'genitive', figure: true)", "verbaNumber(10000000, figure: true)",
     "verbaNumber(-5, figure: true)", "verbaNumber('-0', figure: true)", "verbaNumber(PHP_INT_MIN, figure: true)",
@@ -109,6 +111,8 @@ verbaSum(1000, figure: 'before', cents: 'fraction')
   ΧΙΛΙΑ ΕΥΡΩ ΚΑΙ 00/100 (1.000,00 €)
 verbaSum(1234567, 'genitive', 'lower', figure: 'before')
   ενός εκατομμυρίου διακοσίων τριάντα τεσσάρων χιλιάδων πεντακοσίων εξήντα επτά (1.234.567) ευρώ
+verbaSum(21000.5, 'accusative', 'lower')
+  είκοσι μία χιλιάδες ευρώ και πενήντα λεπτά
 verbaSum('999999999999999999999999999999999999999999.99', figure: true)
   ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΔΩΔΕΚΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΕΝΔΕΚΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΔΕΚΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΕΝΝΕΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΟΚΤΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΕΠΤΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΕΞΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΠΕΝΤΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΤΕΤΡΑΚΙΣ ΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΤΡΙΣΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΔΙΣΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΕΚΑΤΟΜΜΥΡΙΑ ΕΝΝΙΑΚΟΣΙΕΣ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΧΙΛΙΑΔΕΣ ΕΝΝΙΑΚΟΣΙΑ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΕΥΡΩ ΚΑΙ ΕΝΕΝΗΝΤΑ ΕΝΝΕΑ ΛΕΠΤΑ (999.999.999.999.999.999.999.999.999.999.999.999.999.999,99 €)
 verbaNumber(29, figure: true)

@@ -85,9 +85,9 @@ verbaSum("999999999999999999999999999999999999999999.995")
 verbaSum("1e400")
   ValueError: verbaSum(): Argument #1 ($amount) must be less than 10^42 in magnitude
 verbaSum(1, "Genitive")
-  ValueError: verbaSum(): Argument #2 ($case) must be "nominative" or "genitive"
+  ValueError: verbaSum(): Argument #2 ($case) must be "nominative", "genitive" or "accusative"
 verbaSum(1, "accusative")
-  ValueError: verbaSum(): Argument #2 ($case) must be "nominative" or "genitive"
+  => 'ΕΝΑ ΕΥΡΩ'
 verbaSum(1, letters: "Title")
   ValueError: verbaSum(): Argument #3 ($letters) must be "upper", "lower", "sentence" or "title"
 verbaSum(1, letters: "UPPER")
@@ -115,7 +115,7 @@ verbaSum(new class { function __toString(): string { return "2.5"; } })
   => 'ΔΥΟ ΕΥΡΩ ΚΑΙ ΠΕΝΗΝΤΑ ΛΕΠΤΑ'
 verbaSum(1, null)
   E_DEPRECATED: verbaSum(): Passing null to parameter #2 ($case) of type string is deprecated
-  ValueError: verbaSum(): Argument #2 ($case) must be "nominative" or "genitive"
+  ValueError: verbaSum(): Argument #2 ($case) must be "nominative", "genitive" or "accusative"
 verbaSum(1, [])
   TypeError: verbaSum(): Argument #2 ($case) must be of type string, array given
 verbaSum(1, showZero: [])
@@ -140,7 +140,7 @@ verbaSum(1, figure: new stdClass)
 verbaSum(1, figure: new class { function __toString(): string { return "before"; } })
   => 'ΕΝΑ (1) ΕΥΡΩ'
 verbaSum(1, "dative", figure: "x")
-  ValueError: verbaSum(): Argument #2 ($case) must be "nominative" or "genitive"
+  ValueError: verbaSum(): Argument #2 ($case) must be "nominative", "genitive" or "accusative"
 verbaSum(1, figure: "x", cents: "y")
   ValueError: verbaSum(): Argument #8 ($cents) must be "words", "figure" or "fraction"
 verbaSum()
