@@ -7,14 +7,10 @@ $section = $argv[1] ?? 'amounts';
 
 if ($section === 'amounts') {
     echo 'verbaSum ', verbaSum_version(), "\n";
-    foreach ([1000, 1000.50, 21000, 1234567.89, -5.25, 0.01, 2.675] as $amount) {
-        printf("  %-11s %s\n", var_export($amount, true), verbaSum_UTF8_el($amount));
-    }
-    printf("  %-11s %s (without the currency words)\n", '5.25', verbaSum_UTF8_el(5.25, showCurrency: false));
-    printf("  %-11s Windows-1253: %s\n", '1000', bin2hex(verbaSum_ANSI_el(1000)));
-    printf("  %-11s %s\n", 'NAN', verbaSum_UTF8_el(NAN));
     // verbaSum(): exact amounts, in the form each document needs.
+    printf("  verbaSum('1000.50'):                       %s\n", verbaSum('1000.50'));
     printf("  verbaSum('1500.50', 'genitive', 'lower'):  %s\n", verbaSum('1500.50', 'genitive', 'lower'));
+    printf("  verbaSum('20000', 'genitive', 'lower', figure: 'before'): %s\n", verbaSum('20000', 'genitive', 'lower', figure: 'before'));
     printf("  verbaSum(21000, letters: 'sentence'):      %s\n", verbaSum(21000, letters: 'sentence'));
     printf("  verbaSum(1.005):                           %s\n", verbaSum(1.005));
     printf("  verbaSum('12345678901234567890123.45'):    %s\n", verbaSum('12345678901234567890123.45', letters: 'lower'));
@@ -30,6 +26,16 @@ if ($section === 'amounts') {
     printf("  Σήμερα, την %s\n", verbaDate('2026-12-25', 'accusative', weekday: true));
     printf("  Συνολική προϋπηρεσία: %s\n", verbaDuration(['y' => 5, 'm' => 3, 'd' => 12]));
     printf("  %s\n", verbaSum('1000.50', cents: 'fraction', figure: true));
+    printf("  εντός %s\n", verbaDuration(['h' => 24], 'genitive'));
+    // The legacy functions, kept for the callers written for them: floats,
+    // their own spacing, a minus in Latin letters.
+    echo "  The legacy functions (verbaSum_UTF8_el(), verbaSum_ANSI_el()):\n";
+    foreach ([1000, 1000.50, 21000, 1234567.89, -5.25, 0.01, 2.675] as $amount) {
+        printf("    %-11s %s\n", var_export($amount, true), verbaSum_UTF8_el($amount));
+    }
+    printf("    %-11s %s (without the currency words)\n", '5.25', verbaSum_UTF8_el(5.25, showCurrency: false));
+    printf("    %-11s Windows-1253: %s\n", '1000', bin2hex(verbaSum_ANSI_el(1000)));
+    printf("    %-11s %s\n", 'NAN', verbaSum_UTF8_el(NAN));
 }
 
 if ($section === 'dates') {

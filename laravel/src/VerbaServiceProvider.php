@@ -21,10 +21,29 @@ final class VerbaServiceProvider extends ServiceProvider
     /** The directives, each the PHP function of its name. */
     private const DIRECTIVES = ['verbaSum', 'verbaNumber', 'verbaOrdinal', 'verbaDecimal', 'verbaPercent', 'verbaDate', 'verbaDuration'];
 
+    /**
+     * calSpan's settings the package turns on, each unless the application's
+     * config/greek-php-modules.php sets its key to false: the timestamps'
+     * calendar day in PHP's default zone, which Laravel sets to
+     * config('app.timezone'), so that every function of both modules counts
+     * the same day as verbaDate() and Carbon (php-fpm's TZ is not looked at);
+     * and warnings in UTF-8, as Laravel's log and error pages show them.
+     */
+    private const SETTINGS = ['use_php_timezone' => 'calspan.use_php_timezone', 'utf8_warnings' => 'calspan.utf8_warnings'];
+
     public function boot(): void
     {
+        foreach (self::SETTINGS as $key => $setting) {
+            if (config("greek-php-modules.$key", true) !== true) continue;
+            if (!extension_loaded('calSpan')) {
+                \GreekPhpModules\Polyfill\CalSpan::useSetting($setting, true);
+            } elseif (function_exists('ini_set')) {
+                ini_set($setting, '1');
+            }
+        }
         foreach (self::DIRECTIVES as $function) {
-            Blade::directive($function, static fn(string $arguments): string => '<?php echo \\' . self::class . "::escape(\\$function($arguments)); ?>");
+            Blade::directive($function, static fn(string $arguments): string
+                => '<?php echo \\' . self::class . '::escape(\\' . self::class . "::call('$function', $arguments)); ?>");
         }
         foreach ([Carbon::class, CarbonImmutable::class] as $class) {
             // The date's own calendar date, in its own zone.
@@ -34,15 +53,23 @@ final class VerbaServiceProvider extends ServiceProvider
             });
             // The years, months and days from this date to another, on the
             // calendar of this date's zone.
-            $class::macro('calGap', function (\DateTimeInterface|int $other, mixed ...$arguments): array|false {
+            $class::macro('calGap', function (mixed $other = null, mixed ...$arguments): array|false {
                 $date = VerbaServiceProvider::date($this, 'calGap');
+                if (!$other instanceof \DateTimeInterface && !is_int($other)) {
+                    throw new \TypeError('The calGap() macro takes another date or a timestamp (DateTimeInterface|int), '
+                        . get_debug_type($other) . ' given');
+                }
                 $end = $other instanceof \DateTimeInterface ? $other->getTimestamp() : $other;
                 return \calGap($date->getTimestamp(), $end, $date->getTimezone(), ...$arguments);
             });
             // The working days from this date to another, both counted.
             $class::macro('calWorkdays', function (mixed ...$arguments): int {
+                $date = VerbaServiceProvider::date($this, 'calWorkdays');
+                if (array_key_exists(0, $arguments) && $arguments[0] === null) {
+                    throw new \TypeError('The calWorkdays() macro has no value: its $last (calWorkdays()\'s second argument) is null');
+                }
                 // @phpstan-ignore argument.type (as above)
-                return \calWorkdays(VerbaServiceProvider::date($this, 'calWorkdays'), ...$arguments);
+                return \calWorkdays($date, ...$arguments);
             });
             // The date a number of working days after this one, as a date of
             // this one's class and zone, at its time of day.
@@ -53,6 +80,25 @@ final class VerbaServiceProvider extends ServiceProvider
                 return $date->copy()->setDate($year, $month, $day);
             });
         }
+    }
+
+    /**
+     * A directive's function called with the directive's arguments as they
+     * were written, but for a missing value (null) as its first: an error
+     * naming the directive, where the function would write zero or 1 January
+     * 1970.
+     *
+     * @internal
+     */
+    public static function call(string $function, mixed ...$arguments): string
+    {
+        $callable = new \ReflectionFunction($function);
+        $parameter = $callable->getParameters()[0]->getName();
+        if (($arguments[0] ?? $arguments[$parameter] ?? null) === null) {
+            throw new \TypeError("The @$function directive has no value: its \$$parameter ($function()'s first argument) is null");
+        }
+        $text = $callable->invoke(...$arguments);
+        return is_string($text) ? $text : '';  // verbaSum's functions give strings
     }
 
     /**

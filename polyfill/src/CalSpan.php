@@ -362,16 +362,34 @@ final class CalSpan
         return $era * 146097 + $dayOfEra - 719468;
     }
 
-    /** A setting of the module, from php.ini (userland PHP cannot register one; php.ini does not change while PHP runs). */
+    /** @var array<string, bool> the settings read, or set by useSetting() */
+    private static array $settings = [];
+
+    /**
+     * A setting of the module, from php.ini (userland PHP cannot register one;
+     * php.ini does not change while PHP runs), unless useSetting() set it.
+     *
+     * @internal
+     */
     public static function setting(string $name): bool
     {
-        /** @var array<string, bool> $known */
-        static $known = [];
-        if (!isset($known[$name])) {
+        if (!isset(self::$settings[$name])) {
             $value = get_cfg_var($name);
-            $known[$name] = $value !== false && filter_var($value, FILTER_VALIDATE_BOOLEAN);
+            self::$settings[$name] = $value !== false && filter_var($value, FILTER_VALIDATE_BOOLEAN);
         }
-        return $known[$name];
+        return self::$settings[$name];
+    }
+
+    /**
+     * Sets a setting for the rest of the process, where the module's would
+     * be set with ini_set(): the template packages' way to give the polyfill
+     * the settings they give the module.
+     *
+     * @internal
+     */
+    public static function useSetting(string $name, bool $on): void
+    {
+        self::$settings[$name] = $on;
     }
 
     private static function fail(string $function, string $text): false

@@ -78,6 +78,27 @@ $macros = [
     'verbaDate, statically' => [fn() => Illuminate\Support\Carbon::verbaDate(),
         'BadMethodCallException: verbaDate() is a method of a date: call it on one, as $date->verbaDate(), not statically'],
 ];
+// A missing value: an error that names the directive or macro, never "ΜΗΔΕΝ ΕΥΡΩ" or 1 January 1970.
+file_put_contents($argv[1] . '/resources/views/missing.blade.php', "@verbaSum(\$none, 'genitive')|@verbaDate(date: \$none)\n");
+foreach (['missing' => ['none' => null]] as $view => $with) {
+    try {
+        $text = view($view, $with)->render();
+        echo "a missing value rendered: $text\n";
+        $status = 1;
+    } catch (Throwable $error) {
+        $previous = $error instanceof TypeError ? $error : $error->getPrevious();
+        $want = 'The @verbaSum directive has no value: its $amount (verbaSum()\'s first argument) is null';
+        $ok = $previous instanceof TypeError && $previous->getMessage() === $want;
+        echo $ok ? "a missing value: $want" : 'another error: ' . get_class($error) . ': ' . $error->getMessage(), "\n";
+        if (!$ok) $status = 1;
+    }
+}
+$macros += [
+    'calWorkdays, a missing date' => [fn() => $date->calWorkdays(null),
+        'TypeError: The calWorkdays() macro has no value: its $last (calWorkdays()\'s second argument) is null'],
+    'calGap, a missing date' => [fn() => $date->calGap(null),
+        'TypeError: The calGap() macro takes another date or a timestamp (DateTimeInterface|int), null given'],
+];
 foreach ($macros as $label => [$call, $expected]) {
     try {
         $got = $call();
@@ -89,6 +110,25 @@ foreach ($macros as $label => [$call, $expected]) {
     echo "macro $label: ", $got === $expected ? 'as the function' : "got $got, expected $expected", "\n";
     if ($got !== $expected) $status = 1;
 }
+// One zone in the app: with TZ=UTC in the environment (as php-fpm's) and the
+// app's zone Athens, a timestamp of Good Friday's first hour is Good Friday in
+// every function; calSpan's warnings are UTF-8, as the log shows them.
+putenv('TZ=UTC');
+$friday = 1775770200;  // 2026-04-10 00:30 in Athens, 2026-04-09 21:30 UTC
+$warning = '';
+set_error_handler(function (int $level, string $message) use (&$warning): bool {
+    $warning = $message;
+    return true;
+});
+$gap = calGap_Y(1, 0);
+restore_error_handler();
+$oneDay = [verbaDate($friday, day: 'digits', year: 'digits'), calWorkdays($friday, $friday), calAddWorkdays($friday, 0),
+    calGap($friday - 86400 * 9 + 43200, $friday)['d'],  // from 1 April midday: 8 days in UTC
+    preg_match('//u', $warning) === 1 ? 'UTF-8 warning' : bin2hex($warning)];
+$expected = ['10η Απριλίου 2026', 0, '2026-04-14', 9, 'UTF-8 warning'];
+echo 'one zone: ', $oneDay === $expected ? 'Good Friday in every function' : json_encode($oneDay, JSON_UNESCAPED_UNICODE), "\n";
+if ($oneDay !== $expected) $status = 1;
+putenv('TZ');
 echo 'Laravel ', $app->version(), ' with the ', extension_loaded('verbaSum') ? 'modules' : 'polyfill', ': ',
     $status === 0 ? 'the same bytes' : 'FAILED', "\n";
 exit($status);

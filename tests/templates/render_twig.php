@@ -68,5 +68,18 @@ foreach (["{{ 5|verba_sum(letters='italic') }}" => "verbaSum(5, letters: 'italic
         if (!$ok) $status = 1;
     }
 }
+// A missing value: an error naming the filter and the argument, never "ΜΗΔΕΝ ΕΥΡΩ" or 1 January 1970.
+foreach (['{{ none|verba_sum }}' => 'The verba_sum filter has no value: its $amount (verbaSum()\'s first argument) is null',
+          "{{ none|verba_date('genitive', year='digits') }}" => 'The verba_date filter has no value: its $date (verbaDate()\'s first argument) is null'] as $template => $want) {
+    try {
+        $text = $twig->createTemplate($template)->render(['none' => null]);
+        echo "$template rendered: $text\n";
+        $status = 1;
+    } catch (\Twig\Error\RuntimeError $e) {
+        $ok = $e->getPrevious() instanceof TypeError && $e->getPrevious()->getMessage() === $want;
+        echo $ok ? 'a missing value: ' . $want : "$template: another error: " . $e->getMessage(), "\n";
+        if (!$ok) $status = 1;
+    }
+}
 echo 'with the ', extension_loaded('verbaSum') ? 'modules' : 'polyfill', ': ', $status === 0 ? 'the same bytes' : 'FAILED', "\n";
 exit($status);
