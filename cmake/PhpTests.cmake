@@ -151,4 +151,6 @@ find_program(GENSTUB_PHP NAMES php NO_CACHE PATHS /usr/bin NO_DEFAULT_PATH)
 if(GENSTUB_PHP)
   add_test(NAME "arginfo.current"
            COMMAND bash "${PROJECT_SOURCE_DIR}/scripts/gen-arginfo.sh" --check "${GENSTUB_PHP}")
+  # docs/reference.md and the polyfill's docblocks are what the stubs make.
+  add_test(NAME "reference.current" COMMAND "${GENSTUB_PHP}" "${PROJECT_SOURCE_DIR}/scripts/gen-reference.php" --check)
 endif()
