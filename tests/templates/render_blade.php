@@ -129,6 +129,18 @@ $expected = ['10η Απριλίου 2026', 0, '2026-04-14', 9, 'UTF-8 warning'];
 echo 'one zone: ', $oneDay === $expected ? 'Good Friday in every function' : json_encode($oneDay, JSON_UNESCAPED_UNICODE), "\n";
 if ($oneDay !== $expected) $status = 1;
 putenv('TZ');
+// The four documents of docs/use-in-your-app.md: the page shows this template
+// as it is and the text it renders.
+copy(__DIR__ . '/documents.blade.php', $argv[1] . '/resources/views/documents.blade.php');
+$documents = view('documents', ['number' => 'Α-1027', 'total' => '1234.50', 'employee' => 'Μαρία Παπαδοπούλου',
+    'signed' => Illuminate\Support\Carbon::create(2027, 1, 15, 0, 0, 0, 'Europe/Athens'),
+    'served' => Illuminate\Support\Carbon::create(2026, 7, 23, 0, 0, 0, 'Europe/Athens'),
+    'periods' => [['2015-09-01', '2017-08-31'], ['2018-09-01', '2019-06-30', 0.5]]])->render();
+$page = file_get_contents(__DIR__ . '/../../docs/use-in-your-app.md');
+$shown = str_contains($page, "```blade\n" . file_get_contents(__DIR__ . '/documents.blade.php') . "```")
+    && str_contains($page, "```text\n$documents```");
+echo 'the documents of docs/use-in-your-app.md: ', $shown ? 'as the page shows them' : "not as the page shows them:\n$documents", "\n";
+if (!$shown) $status = 1;
 echo 'Laravel ', $app->version(), ' with the ', extension_loaded('verbaSum') ? 'modules' : 'polyfill', ': ',
     $status === 0 ? 'the same bytes' : 'FAILED', "\n";
 exit($status);

@@ -81,5 +81,15 @@ foreach (['{{ none|verba_sum }}' => 'The verba_sum filter has no value: its $amo
         if (!$ok) $status = 1;
     }
 }
+// The four documents of docs/use-in-your-app.md: the page shows this template
+// as it is and the text it renders.
+$documents = $twig->render('documents.twig', ['number' => 'Α-1027', 'total' => '1234.50', 'employee' => 'Μαρία Παπαδοπούλου',
+    'signed' => $d('2027-01-15'), 'served' => $d('2026-07-23'),
+    'periods' => [['2015-09-01', '2017-08-31'], ['2018-09-01', '2019-06-30', 0.5]]]);
+$page = file_get_contents(__DIR__ . '/../../docs/use-in-your-app.md');
+$shown = str_contains($page, "```twig\n" . file_get_contents(__DIR__ . '/documents.twig') . "```")
+    && str_contains($page, "```text\n$documents```");
+echo 'the documents of docs/use-in-your-app.md: ', $shown ? 'as the page shows them' : "not as the page shows them:\n$documents", "\n";
+if (!$shown) $status = 1;
 echo 'with the ', extension_loaded('verbaSum') ? 'modules' : 'polyfill', ': ', $status === 0 ? 'the same bytes' : 'FAILED', "\n";
 exit($status);
