@@ -148,6 +148,9 @@ if (function_exists('calWorkdays')) {
     $cases['calWorkdays, a year'] = [$spans, function (array $in) { foreach ($in as [$f, $l]) { $r = calWorkdays($f, $l); } }];
     $cases['calWorkdays, 1000 years'] = [[['1600-01-01', '2599-12-31']], function (array $in) { foreach ($in as [$f, $l]) { $r = calWorkdays($f, $l); } }];
     $cases['calAddWorkdays, 250 days'] = [$spans, function (array $in) { foreach ($in as [$f]) { $r = calAddWorkdays($f, 250); } }];
+    // Easter's date against the floor of a call (aim: at most 4 times abs()).
+    $cases['calEaster'] = [$pairs, function (array $in) { foreach ($in as [$s]) { $r = calEaster(1583 + abs($s) % 8417); } }];
+    $cases['floor: abs() of a year'] = [$pairs, function (array $in) { foreach ($in as [$s]) { $r = abs(1583 + abs($s) % 8417); } }];
     // The private sector's list, and the years of May Day's moves, against the
     // same calls without them (aim: nothing measurable, at most 1.05 times).
     $cases['calWorkdays, a year, private'] = [$spans, function (array $in) { foreach ($in as [$f, $l]) { $r = calWorkdays($f, $l, [], [], 5, null, 'private'); } }];
@@ -327,6 +330,7 @@ $againstY += ['calWorkdays, a year' => ['calGap, zone name', 5.0], 'calWorkdays,
 // calService() against ten calGap() calls with the same zone (target: at most
 // 1.0 times; against the DateTime loop at least 5 times faster).
 $againstY += ['calService, ten periods' => ['calGap x10, zone name', 1.0]];
+$againstY += ['calEaster' => ['floor: abs() of a year', 4.0]];
 printf("%-32s %10s %10s %14s   %s\n", 'case', 'ns/call', 'x floor', 'alternative', 'x reference (aim)');
 foreach ($ns as $name => $value) {
     $vsAlt = isset($alternative[$name], $ns[$alternative[$name]]) ? sprintf('%.1fx faster', $ns[$alternative[$name]] / $value) : '';

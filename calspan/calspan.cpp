@@ -21,6 +21,7 @@ extern "C" {
 #include <cstdint>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 
@@ -567,13 +568,27 @@ bool TakePeriods(HashTable* periods, const calspan::Zone& zone, calspan::Service
     return true;
 }
 
-// A day as an ISO date, "YYYY-MM-DD" (years 1583 to 9999 here).
+// A day as an ISO date, "YYYY-MM-DD" (years 1583 to 9999 here), its ten
+// bytes written in place: a formatted string cost ten times the rest of a
+// calEaster() call (docs/benchmarks.md).
+zend_string* IsoText(int y, int month, int dayOfMonth) {
+    zend_string* text = zend_string_alloc(10, 0);
+    char* out = ZSTR_VAL(text);
+    const auto digit = [](int value) { return static_cast<char>('0' + value); };
+    const char iso[10] = {digit(y / 1000 % 10), digit(y / 100 % 10), digit(y / 10 % 10), digit(y % 10), '-',
+                          digit(month / 10),    digit(month % 10),   '-',                 digit(dayOfMonth / 10),
+                          digit(dayOfMonth % 10)};
+    std::memcpy(out, iso, sizeof iso);
+    out[10] = '\0';
+    return text;
+}
+
 zend_string* IsoText(std::int64_t day) {
     std::int64_t year = 0;
     int month = 0;
     int dayOfMonth = 0;
     calspan::CivilFromDays(day, &year, &month, &dayOfMonth);
-    return zend_strpprintf(0, "%04d-%02d-%02d", static_cast<int>(year), month, dayOfMonth);
+    return IsoText(static_cast<int>(year), month, dayOfMonth);
 }
 
 // Throws the error of an item of $extra or $except (argument argNum, `name`),
@@ -711,7 +726,10 @@ PHP_FUNCTION(calEaster) {
         Z_PARAM_LONG(year)
     ZEND_PARSE_PARAMETERS_END();
     if (!CheckHolidayYear(year)) RETURN_THROWS();
-    RETURN_NEW_STR(IsoText(calspan::OrthodoxEaster(static_cast<int>(year))));
+    int month = 0;
+    int day = 0;
+    calspan::OrthodoxEasterDate(static_cast<int>(year), &month, &day);
+    RETURN_NEW_STR(IsoText(static_cast<int>(year), month, day));
 }
 
 // calHolidays(int $year, string $calendar = 'public'): array

@@ -21,19 +21,40 @@ const char* const kHolidayNameText[kHolidayNames] = {
     "Σύναξη της Θεοτόκου",
 };
 
-std::int64_t OrthodoxEaster(int year) noexcept {
-    // The Julian computus (Meeus): Easter's month and day on the Julian calendar.
+namespace {
+
+// Easter's month and day on the Julian calendar (the Julian computus, Meeus),
+// and the calendars' difference in days that year, which changes at the end of
+// February of a century year that is no multiple of 400: after Easter's
+// earliest day in any year.
+void JulianEaster(int year, int* month, int* day, int* difference) noexcept {
     const int a = year % 4;
     const int b = year % 7;
     const int c = year % 19;
     const int d = (19 * c + 15) % 30;
     const int e = (2 * a + 4 * b - d + 34) % 7;
-    const int month = (d + e + 114) / 31;
-    const int day = (d + e + 114) % 31 + 1;
-    // The Gregorian date is the Julian one moved on by the calendars'
-    // difference, which changes at the end of February of a century year that
-    // is no multiple of 400: after Easter's earliest day in any year.
-    return DaysFromCivil(year, month, day) + year / 100 - year / 400 - 2;
+    *month = (d + e + 114) / 31;
+    *day = (d + e + 114) % 31 + 1;
+    *difference = year / 100 - year / 400 - 2;
+}
+
+}  // namespace
+
+std::int64_t OrthodoxEaster(int year) noexcept {
+    // The Gregorian date is the Julian one moved on by the difference.
+    int month = 0;
+    int day = 0;
+    int difference = 0;
+    JulianEaster(year, &month, &day, &difference);
+    return DaysFromCivil(year, month, day) + difference;
+}
+
+void OrthodoxEasterDate(int year, int* month, int* day) noexcept {
+    int difference = 0;
+    JulianEaster(year, month, day, &difference);
+    // Moved on month by month (the difference is 73 days by 9999).
+    *day += difference;
+    while (*day > DaysInMonth(year, *month)) *day -= DaysInMonth(year, (*month)++);
 }
 
 namespace {

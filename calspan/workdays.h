@@ -21,6 +21,9 @@ inline constexpr std::int64_t kLastHolidayDay = 2932896;
 // difference in that year.
 std::int64_t OrthodoxEaster(int year) noexcept;
 
+// The same Sunday as its month and day, without the count of days.
+void OrthodoxEasterDate(int year, int* month, int* day) noexcept;
+
 // The official holidays, in the order a list of them gives; two on one day
 // are one day with both names. Their names, UTF-8. Twin: the polyfill's
 // CalSpan::HOLIDAYS.

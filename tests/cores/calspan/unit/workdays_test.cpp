@@ -40,6 +40,10 @@ TEST(OrthodoxEaster, KnownSundays) {
     for (int year = calspan::kFirstHolidayYear; year <= calspan::kLastHolidayYear; ++year) {
         const std::int64_t easter = calspan::OrthodoxEaster(year);
         ASSERT_EQ(civil::WeekdayOf(easter), 6) << year;  // a Sunday
+        int month = 0;
+        int day = 0;
+        calspan::OrthodoxEasterDate(year, &month, &day);
+        ASSERT_EQ(Iso(easter), Iso(calspan::DaysFromCivil(year, month, day))) << year;
     }
 }
 
