@@ -30,9 +30,42 @@ namespace {
 // PHP.
 constexpr std::int64_t kDaysPerEra = 146097;
 
+// The days from kNeriSchneiderEras eras before 0000-03-01 whose 4n + 3 fits 32
+// bits: the years -32,800 to 2,905,000 or so, every date in use.
+constexpr std::int64_t kNeriSchneiderEras = 82;
+constexpr std::int64_t kNeriSchneiderShift = 719468 + kDaysPerEra * kNeriSchneiderEras;
+constexpr std::int64_t kNeriSchneiderLast = (std::int64_t{1} << 30) - 1 - kNeriSchneiderShift;
+
+// Neri and Schneider's steps ("Euclidean affine functions and their
+// application to calendar algorithms", 2022): the same dates as the eras'
+// below, each division by a constant but two a multiplication and a shift, in
+// 32 bits. Checked against them on every day of its range.
+void CivilFromNearDays(std::int64_t days, std::int64_t* year, int* month, int* day) noexcept {
+    const auto n = static_cast<std::uint32_t>(days + kNeriSchneiderShift);
+    // The century, and the day in it.
+    const std::uint32_t n1 = 4 * n + 3;
+    const std::uint32_t century = n1 / 146097;
+    const std::uint32_t dayOfCentury = n1 % 146097 / 4;
+    // The year in the century, and the day in it, from March 1st.
+    const std::uint64_t p2 = std::uint64_t{2939745} * (4 * dayOfCentury + 3);
+    const auto yearOfCentury = static_cast<std::uint32_t>(p2 >> 32);
+    const std::uint32_t dayOfYear = static_cast<std::uint32_t>(p2) / 2939745 / 4;
+    // The month from March (3..14), and the day in it.
+    const std::uint32_t n3 = 2141 * dayOfYear + 197913;
+    const std::uint32_t monthFromMarch = n3 >> 16;
+    const bool january = dayOfYear >= 306;  // January or February: the next year's
+    *year = static_cast<std::int64_t>(100 * century + yearOfCentury) - 400 * kNeriSchneiderEras + (january ? 1 : 0);
+    *month = static_cast<int>(january ? monthFromMarch - 12 : monthFromMarch);
+    *day = static_cast<int>((n3 & 0xFFFF) / 2141 + 1);
+}
+
 }  // namespace
 
 void CivilFromDays(std::int64_t days, std::int64_t* year, int* month, int* day) noexcept {
+    if (days >= -kNeriSchneiderShift && days <= kNeriSchneiderLast) {
+        CivilFromNearDays(days, year, month, day);
+        return;
+    }
     days += 719468;  // from 0000-03-01
     // Moved by whole eras to count from zero, the same steps run on unsigned
     // numbers, whose divisions by constants compile to a multiplication each

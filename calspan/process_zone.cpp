@@ -25,6 +25,8 @@
 #include <sys/auxv.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+extern char** environ;
 #endif
 
 namespace calspan {
@@ -87,6 +89,20 @@ std::atomic<std::uint32_t> g_generation{1};
 
 // What this thread last found TZ to name. Plain data, so that a thread's copy
 // needs no constructor and every new thread starts from zeros.
+// Where TZ stood in the environment when this thread last looked it up: the
+// array, TZ's slot and entry, or without TZ the array's length and its last
+// entry. While they are as they were TZ is where it was (its value is compared
+// as before); setenv(), putenv() and unsetenv() change one of them, and TZ is
+// looked up again. getenv()'s scan is most of a call's cost when TZ comes late
+// among many variables (docs/benchmarks.md). Part of the thread's zone, one
+// thread-local variable: each costs a look-up in a module.
+struct EnvironmentSeen {
+    char** variables;
+    std::size_t slot;   // TZ's; without TZ the number of variables
+    const char* entry;  // "TZ=…"; without TZ the last variable, if any
+    bool found;
+};
+
 struct ThreadZone {
     std::uint32_t generation;  // of g_files; 0: nothing known
     bool unset;                // TZ was unset: the system zone
@@ -94,10 +110,40 @@ struct ThreadZone {
     std::int64_t checkedAt;    // second (monotonic) of the last check of the system zone
     const ZoneOffsets* file;   // null: the C library
     KeptFile* kept;            // the file's entry, which this thread counts among its users
+    EnvironmentSeen environment;
     char tz[kMaxTzLength + 1];
 };
 
 thread_local ThreadZone t_zone;
+
+
+// getenv("TZ"), O(1) while the environment is unchanged.
+const char* TzOfEnvironment(EnvironmentSeen& seen) noexcept {
+    char** const variables = environ;
+    if (variables != nullptr && variables == seen.variables) {
+        if (seen.found) {
+            if (variables[seen.slot] == seen.entry) return seen.entry + 3;
+        } else if (variables[seen.slot] == nullptr && (seen.slot == 0 || variables[seen.slot - 1] == seen.entry)) {
+            return nullptr;
+        }
+    }
+    // getenv()'s own scan: the first "TZ=".
+    seen = EnvironmentSeen{variables, 0, nullptr, false};
+    if (variables == nullptr) return nullptr;
+    std::size_t i = 0;
+    for (; variables[i] != nullptr; ++i) {
+        const char* entry = variables[i];
+        if (entry[0] == 'T' && entry[1] == 'Z' && entry[2] == '=') {
+            seen.slot = i;
+            seen.entry = entry;
+            seen.found = true;
+            return entry + 3;
+        }
+    }
+    seen.slot = i;
+    seen.entry = i > 0 ? variables[i - 1] : nullptr;
+    return nullptr;
+}
 
 // Frees a kept file that nothing uses any more. Under g_filesLock.
 void DropIfUnused(KeptFile* kept) noexcept {
@@ -296,8 +342,8 @@ void Resolve(const char* tz, std::uint32_t generation, ThreadZone* zone) noexcep
 
 ProcessZone::ProcessZone() noexcept {
 #if CALSPAN_READS_ZONE_FILES
-    const char* tz = std::getenv("TZ");
     ThreadZone& zone = t_zone;
+    const char* tz = TzOfEnvironment(zone.environment);
     const std::uint32_t generation = g_generation.load(std::memory_order_acquire);
     bool known = zone.generation == generation;
     if (known) {

@@ -523,7 +523,8 @@ final class CalSpan
 
     /**
      * [year, month, day] of a count of days since 1970-01-01, proleptic Gregorian.
-     * Twin: CivilFromDays() in the calSpan extension's date_gap.cpp, the same steps in C++.
+     * Twin: CivilFromDays() in the calSpan extension's date_gap.cpp, its steps by eras (the
+     * same dates as its faster steps for the near days).
      *
      * @return array{int, int, int}
      */

@@ -79,6 +79,26 @@ TEST(Civil, DaysFromCivilAndBackAgreeWithAnIndependentCount) {
     }
 }
 
+TEST(Civil, EveryDayBackAndForthAcrossBothWaysOfCounting) {
+    // The near days (years -32,800 to 2.9 million) and the far ones are
+    // counted two ways: each day is the date that counts back to it, in every
+    // day of 1583 to 9999 and around both ends of the near range, and on a
+    // stride through the rest.
+    const auto roundTrip = [](std::int64_t days) {
+        std::int64_t year = 0;
+        int month = 0;
+        int day = 0;
+        calspan::CivilFromDays(days, &year, &month, &day);
+        return month >= 1 && month <= 12 && day >= 1 && day <= calspan::DaysInMonth(year, month) &&
+               calspan::DaysFromCivil(year, month, day) == days;
+    };
+    for (std::int64_t days = -141349; days <= 2932896; ++days) ASSERT_TRUE(roundTrip(days)) << days;
+    for (const std::int64_t end : {std::int64_t{-12699422}, std::int64_t{1061042401}}) {
+        for (std::int64_t days = end - 2000; days <= end + 2000; ++days) ASSERT_TRUE(roundTrip(days)) << days;
+    }
+    for (std::int64_t days = -800000000000; days <= 800000000000; days += 99999989) ASSERT_TRUE(roundTrip(days)) << days;
+}
+
 TEST(Civil, YearsBeyondTheFieldHaveNoDate) {
     calspan::CivilDate date{};
     EXPECT_FALSE(calspan::DateOfLocalSeconds(std::numeric_limits<std::int64_t>::max(), &date));

@@ -376,6 +376,43 @@ TEST(ProcessZoneSource, AChangedTzIsSeenAtTheNextCall) {
     EXPECT_EQ(date.day, 1);
 }
 
+// TZ is looked up again after every kind of change of the environment: TZ
+// set anew, replaced in its slot, moved down when a variable before it goes,
+// added where it was missing, in the slot of a variable that went.
+TEST(ProcessZoneSource, EveryChangeOfTheEnvironmentIsSeen) {
+    const std::int64_t t = Utc(2050, 7, 1, 22);  // July 2nd in Athens, July 1st in UTC
+    const auto day = [t] {
+        calspan::CivilDate date{};
+        EXPECT_TRUE(calspan::ProcessZone().LocalDate(t, &date));
+        return date.day;
+    };
+    ScopedZone tz("UTC");
+    EXPECT_EQ(day(), 1);
+    std::vector<std::string> names;
+    for (int i = 0; i < 50; ++i) {
+        names.push_back("CALSPAN_TEST_VARIABLE_" + std::to_string(i));
+        setenv(names.back().c_str(), "1", 1);
+    }
+    unsetenv("TZ");
+    setenv("TZ", "Europe/Athens", 1);  // the last of 50 and more
+    EXPECT_EQ(day(), 2);
+    unsetenv(names[0].c_str());  // TZ moves down a slot
+    EXPECT_EQ(day(), 2);
+    static char utc[] = "TZ=UTC";
+    putenv(utc);  // replaced in its slot
+    EXPECT_EQ(day(), 1);
+    unsetenv("TZ");
+    day();  // TZ missing: the system's zone
+    setenv("TZ", "Europe/Athens", 1);  // added at the end
+    EXPECT_EQ(day(), 2);
+    unsetenv("TZ");
+    day();
+    unsetenv(names[1].c_str());
+    setenv("TZ", "Europe/Athens", 1);  // where the last variable was
+    EXPECT_EQ(day(), 2);
+    for (const std::string& name : names) unsetenv(name.c_str());
+}
+
 // A file rewritten in place, with its size and modification time kept (as
 // cp -p, tar and rsync -t leave it), is read again when TZ next changes to it,
 // as glibc reads it again.
