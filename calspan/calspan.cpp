@@ -394,7 +394,8 @@ PHP_FUNCTION(calGap) {
 namespace {
 
 // Where a period stands in $periods; its name is written only for a message
-// (writing it for every period was a third of a calService() call).
+// (writing it for every period cost much of a calService() call:
+// docs/benchmarks.md).
 struct ItemKey {
     zend_ulong index;
     zend_string* key;

@@ -6,10 +6,11 @@
 // module reads the file itself, once, and answers from it: the C library checks
 // /etc/localtime on every call and, past a file's last transition (2037 in
 // Debian's files), parses the file's rule string again on every call, which
-// together cost about 20 times the rest of a calGap_Y call. Every other zone (a
-// rule string in TZ, an empty TZ, leap seconds, version-1 data, a file that does
-// not read whole, a setuid process) goes through tzset() and localtime_r(), as
-// does every instant the file cannot answer exactly as the C library would.
+// together cost many times the rest of a calGap_Y call (docs/benchmarks.md).
+// Every other zone (a rule string in TZ, an empty TZ, leap seconds, version-1
+// data, a file that does not read whole, a setuid process) goes through
+// tzset() and localtime_r(), as does every instant the file cannot answer
+// exactly as the C library would.
 // This holds where the C library is glibc; with any other (musl, the BSDs'),
 // every zone goes through it. Windows keeps its runtime's own zone path
 // (_tzset() and _localtime64_s()).
