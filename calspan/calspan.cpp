@@ -585,11 +585,8 @@ zend_string* IsoText(int y, int month, int dayOfMonth) {
 }
 
 zend_string* IsoText(std::int64_t day) {
-    std::int64_t year = 0;
-    int month = 0;
-    int dayOfMonth = 0;
-    calspan::CivilFromDays(day, &year, &month, &dayOfMonth);
-    return IsoText(static_cast<int>(year), month, dayOfMonth);
+    const civil::CivilDate date = civil::CivilFromDays(day);
+    return IsoText(static_cast<int>(date.year), date.month, date.day);
 }
 
 // Throws the error of an item of $extra or $except (argument argNum, `name`),

@@ -21,12 +21,10 @@ enum class GapStatus {
     NotRepresentable, // a timestamp has no local calendar date (its year does not fit)
 };
 
-// A date of the proleptic Gregorian calendar, of any year.
-struct CivilDate {
-    std::int64_t year;
-    int month;  // 1..12
-    int day;
-};
+// The calendar is civil_date.h's.
+using civil::CivilDate;
+using civil::DaysFromCivil;
+using civil::DaysInMonth;
 
 // Whether date a comes before date b.
 bool Before(const CivilDate& a, const CivilDate& b) noexcept;
@@ -34,21 +32,6 @@ bool Before(const CivilDate& a, const CivilDate& b) noexcept;
 // The three rules, on two dates with start <= end; the time of day never enters.
 // Years are never negative, months 0..11, days 0..30.
 GapYmd GapBetween(const CivilDate& start, const CivilDate& end) noexcept;
-
-// Days of a month, and days from 1970-01-01 to a date: civil_date.h's.
-using civil::DaysFromCivil;
-using civil::DaysInMonth;
-
-// The proleptic Gregorian date (month 1..12) of a count of days since 1970-01-01.
-void CivilFromDays(std::int64_t days, std::int64_t* year, int* month, int* day) noexcept;
-
-// The date of a count of seconds on a local clock (a timestamp plus its zone's
-// offset east of UTC); false when its year lies beyond those the C library
-// breaks down (a year 1900 + int), as for localtime_r().
-bool DateOfLocalSeconds(std::int64_t localSeconds, CivilDate* date) noexcept;
-
-// The same as days since 1970-01-01, without the date.
-bool DayOfLocalSeconds(std::int64_t localSeconds, std::int64_t* day) noexcept;
 
 // Where local dates come from: the process's zone (process_zone.h) or a zone of
 // PHP's (php_zone.h). One is made for a call and lives no longer.

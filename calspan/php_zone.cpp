@@ -154,12 +154,12 @@ bool PhpZone::LocalSeconds(std::int64_t timestamp, std::int64_t* local) const no
 
 bool PhpZone::LocalDate(std::int64_t timestamp, calspan::CivilDate* date) const noexcept {
     std::int64_t local = 0;
-    return LocalSeconds(timestamp, &local) && calspan::DateOfLocalSeconds(local, date);
+    return LocalSeconds(timestamp, &local) && civil::DateOfLocalSeconds(local, date);
 }
 
 bool PhpZone::LocalDay(std::int64_t timestamp, std::int64_t* day) const noexcept {
     std::int64_t local = 0;
-    return LocalSeconds(timestamp, &local) && calspan::DayOfLocalSeconds(local, day);
+    return LocalSeconds(timestamp, &local) && civil::DayOfLocalSeconds(local, day);
 }
 
 calspan::ZoneOffsets* OffsetsOf(const timelib_tzinfo* tz) noexcept {

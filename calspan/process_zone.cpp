@@ -370,13 +370,13 @@ bool ProcessZone::FileOffset(std::int64_t timestamp, std::int32_t* offset) const
 
 bool ProcessZone::LocalDate(std::int64_t timestamp, CivilDate* date) const noexcept {
     std::int32_t offset = 0;
-    if (FileOffset(timestamp, &offset)) return DateOfLocalSeconds(timestamp + offset, date);
+    if (FileOffset(timestamp, &offset)) return civil::DateOfLocalSeconds(timestamp + offset, date);
     return CLibraryLocalDate(timestamp, date);
 }
 
 bool ProcessZone::LocalDay(std::int64_t timestamp, std::int64_t* day) const noexcept {
     std::int32_t offset = 0;
-    if (FileOffset(timestamp, &offset)) return DayOfLocalSeconds(timestamp + offset, day);
+    if (FileOffset(timestamp, &offset)) return civil::DayOfLocalSeconds(timestamp + offset, day);
     return Zone::LocalDay(timestamp, day);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "civil_date.h"
 #include "date_gap.h"
 
 namespace calspan {
@@ -12,14 +13,12 @@ namespace {
 // of the basis.
 std::int64_t PieceLength(std::int64_t s, std::int64_t e, ServiceBasis basis) noexcept {
     if (basis == ServiceBasis::Actual) return e - s;
-    std::int64_t ys = 0, ye = 0;
-    int ms = 0, ds = 0, me = 0, de = 0;
-    CivilFromDays(s, &ys, &ms, &ds);
-    CivilFromDays(e, &ye, &me, &de);
+    const civil::CivilDate first = civil::CivilFromDays(s);
+    const civil::CivilDate after = civil::CivilFromDays(e);
     if (basis == ServiceBasis::Thirty360) {
-        return 360 * (ye - ys) + 30 * (me - ms) + std::min(de, 30) - std::min(ds, 30);
+        return 360 * (after.year - first.year) + 30 * (after.month - first.month) + std::min(after.day, 30) - std::min(first.day, 30);
     }
-    const GapYmd gap = GapBetween(CivilDate{ys, ms, ds}, CivilDate{ye, me, de});
+    const GapYmd gap = GapBetween(first, after);
     return 360 * gap.years + 30 * gap.months + gap.days;
 }
 

@@ -6,7 +6,6 @@
 #include <new>
 
 #include "civil_date.h"
-#include "date_gap.h"
 
 namespace calspan {
 
@@ -145,11 +144,7 @@ YearChanges ChangesIn(const ZoneRule& rule, std::int64_t year) noexcept {
 std::int64_t UtcYear(std::int64_t timestamp) noexcept {
     std::int64_t days = timestamp / kSecondsPerDay;
     if (timestamp % kSecondsPerDay < 0) --days;
-    std::int64_t year = 0;
-    int month = 0;
-    int day = 0;
-    CivilFromDays(days, &year, &month, &day);
-    return year;
+    return civil::CivilFromDays(days).year;
 }
 
 // timelib's reading: a year's changes in time order, each with whether summer
@@ -250,7 +245,7 @@ std::size_t RuleTimes(const YearChanges* changes, std::int64_t firstYear, std::i
 bool RuleOffset(const ZoneRule& rule, std::int64_t timestamp, std::int32_t* offset) noexcept {
     // timelib has no year for an instant past those a tm holds.
     std::int64_t day = 0;
-    if (rule.years == RuleYears::AroundUtcYear && rule.hasSummer && !DayOfLocalSeconds(timestamp, &day)) return false;
+    if (rule.years == RuleYears::AroundUtcYear && rule.hasSummer && !civil::DayOfLocalSeconds(timestamp, &day)) return false;
     return OffsetInYear(rule, timestamp, UtcYear(timestamp), [&rule](std::int64_t year) { return ChangesIn(rule, year); },
                         offset);
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "date_gap.h"
+#include "civil_date.h"
 
 namespace calspan {
 
@@ -46,7 +46,7 @@ std::int64_t OrthodoxEaster(int year) noexcept {
     int day = 0;
     int difference = 0;
     JulianEaster(year, &month, &day, &difference);
-    return DaysFromCivil(year, month, day) + difference;
+    return civil::DaysFromCivil(year, month, day) + difference;
 }
 
 void OrthodoxEasterDate(int year, int* month, int* day) noexcept {
@@ -54,7 +54,7 @@ void OrthodoxEasterDate(int year, int* month, int* day) noexcept {
     JulianEaster(year, month, day, &difference);
     // Moved on month by month (the difference is 73 days by 9999).
     *day += difference;
-    while (*day > DaysInMonth(year, *month)) *day -= DaysInMonth(year, (*month)++);
+    while (*day > civil::DaysInMonth(year, *month)) *day -= civil::DaysInMonth(year, (*month)++);
 }
 
 namespace {
@@ -75,9 +75,11 @@ constexpr unsigned kPublicOnly = 1u << kCleanMonday | 1u << kGoodFriday | 1u << 
 std::size_t HolidaysOf(int year, HolidayCalendar calendar, Holiday out[kHolidayNames]) noexcept {
     const std::int64_t easter = OrthodoxEaster(year);
     const std::int64_t days[kHolidayNames] = {
-        DaysFromCivil(year, 1, 1),  DaysFromCivil(year, 1, 6),   easter - 48, DaysFromCivil(year, 3, 25),
-        easter - 2,                 easter + 1,                  DaysFromCivil(year, 5, MayDayOf(year, calendar)), easter + 50,
-        DaysFromCivil(year, 8, 15), DaysFromCivil(year, 10, 28), DaysFromCivil(year, 12, 25), DaysFromCivil(year, 12, 26),
+        civil::DaysFromCivil(year, 1, 1),   civil::DaysFromCivil(year, 1, 6),   easter - 48,
+        civil::DaysFromCivil(year, 3, 25),  easter - 2,                         easter + 1,
+        civil::DaysFromCivil(year, 5, MayDayOf(year, calendar)),                easter + 50,
+        civil::DaysFromCivil(year, 8, 15),  civil::DaysFromCivil(year, 10, 28), civil::DaysFromCivil(year, 12, 25),
+        civil::DaysFromCivil(year, 12, 26),
     };
     const unsigned left = calendar == HolidayCalendar::Private ? kPublicOnly : 0u;
     // In date order: the fixed days and the days Easter moves interleave only
@@ -137,13 +139,7 @@ bool InRanges(const DayRange* ranges, std::size_t count, std::int64_t day) noexc
     return after != ranges && after[-1].last >= day;
 }
 
-int YearOf(std::int64_t day) noexcept {
-    std::int64_t year = 0;
-    int month = 0;
-    int dayOfMonth = 0;
-    CivilFromDays(day, &year, &month, &dayOfMonth);
-    return static_cast<int>(year);
-}
+int YearOf(std::int64_t day) noexcept { return static_cast<int>(civil::CivilFromDays(day).year); }
 
 // Whether a day is a holiday of a calendar.
 bool IsHoliday(HolidayCalendar calendar, std::int64_t day) noexcept {

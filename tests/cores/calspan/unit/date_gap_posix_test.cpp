@@ -43,7 +43,7 @@ TEST(Civil, MatchesTheCLibraryInUtc) {
         std::tm want{};
         const auto t = static_cast<std::time_t>(seconds);
         ASSERT_NE(gmtime_r(&t, &want), nullptr);
-        ASSERT_TRUE(calspan::DateOfLocalSeconds(seconds, &got)) << seconds;
+        ASSERT_TRUE(civil::DateOfLocalSeconds(seconds, &got)) << seconds;
         ASSERT_EQ(got.year, want.tm_year + 1900LL) << seconds;
         ASSERT_EQ(got.month, want.tm_mon + 1) << seconds;
         ASSERT_EQ(got.day, want.tm_mday) << seconds;

@@ -71,7 +71,7 @@ TEST(Civil, DaysFromCivilAndBackAgreeWithAnIndependentCount) {
                 ASSERT_EQ(days * 86400 + 43200, NoonUtc({year, month, day})) << year << "-" << month << "-" << day;
                 for (std::int64_t second : {std::int64_t{0}, std::int64_t{86399}}) {
                     calspan::CivilDate date{};
-                    ASSERT_TRUE(calspan::DateOfLocalSeconds(days * 86400 + second, &date));
+                    ASSERT_TRUE(civil::DateOfLocalSeconds(days * 86400 + second, &date));
                     ASSERT_TRUE(SameDate(date, Civil({year, month, day}))) << year << "-" << month << "-" << day;
                 }
             }
@@ -85,12 +85,9 @@ TEST(Civil, EveryDayBackAndForthAcrossBothWaysOfCounting) {
     // day of 1583 to 9999 and around both ends of the near range, and on a
     // stride through the rest.
     const auto roundTrip = [](std::int64_t days) {
-        std::int64_t year = 0;
-        int month = 0;
-        int day = 0;
-        calspan::CivilFromDays(days, &year, &month, &day);
-        return month >= 1 && month <= 12 && day >= 1 && day <= calspan::DaysInMonth(year, month) &&
-               calspan::DaysFromCivil(year, month, day) == days;
+        const civil::CivilDate date = civil::CivilFromDays(days);
+        return date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= civil::DaysInMonth(date.year, date.month) &&
+               civil::DaysFromCivil(date.year, date.month, date.day) == days;
     };
     for (std::int64_t days = -141349; days <= 2932896; ++days) ASSERT_TRUE(roundTrip(days)) << days;
     for (const std::int64_t end : {std::int64_t{-12699422}, std::int64_t{1061042401}}) {
@@ -101,22 +98,22 @@ TEST(Civil, EveryDayBackAndForthAcrossBothWaysOfCounting) {
 
 TEST(Civil, YearsBeyondTheFieldHaveNoDate) {
     calspan::CivilDate date{};
-    EXPECT_FALSE(calspan::DateOfLocalSeconds(std::numeric_limits<std::int64_t>::max(), &date));
-    EXPECT_FALSE(calspan::DateOfLocalSeconds(std::numeric_limits<std::int64_t>::min(), &date));
+    EXPECT_FALSE(civil::DateOfLocalSeconds(std::numeric_limits<std::int64_t>::max(), &date));
+    EXPECT_FALSE(civil::DateOfLocalSeconds(std::numeric_limits<std::int64_t>::min(), &date));
     // The last second whose year still fits: 2147485547-12-31 23:59:59.
-    EXPECT_TRUE(calspan::DateOfLocalSeconds(67768036191676799LL, &date));
+    EXPECT_TRUE(civil::DateOfLocalSeconds(67768036191676799LL, &date));
     EXPECT_EQ(date.year - 1900, std::numeric_limits<int>::max());
-    EXPECT_FALSE(calspan::DateOfLocalSeconds(67768036191676800LL, &date));
+    EXPECT_FALSE(civil::DateOfLocalSeconds(67768036191676800LL, &date));
     // And the first: -2147481748-01-01 00:00:00.
-    EXPECT_TRUE(calspan::DateOfLocalSeconds(-67768040609740800LL, &date));
+    EXPECT_TRUE(civil::DateOfLocalSeconds(-67768040609740800LL, &date));
     EXPECT_EQ(date.year - 1900, std::numeric_limits<int>::min());
-    EXPECT_FALSE(calspan::DateOfLocalSeconds(-67768040609740801LL, &date));
+    EXPECT_FALSE(civil::DateOfLocalSeconds(-67768040609740801LL, &date));
     // The day count has the same bounds, and agrees with the date inside them.
     for (std::int64_t seconds : {-67768040609740801LL, -67768040609740800LL, -86401LL, -86400LL, -1LL, 0LL, 86399LL,
                                  67768036191676799LL, 67768036191676800LL}) {
         std::int64_t day = 0;
-        const bool known = calspan::DateOfLocalSeconds(seconds, &date);
-        ASSERT_EQ(calspan::DayOfLocalSeconds(seconds, &day), known) << seconds;
+        const bool known = civil::DateOfLocalSeconds(seconds, &date);
+        ASSERT_EQ(civil::DayOfLocalSeconds(seconds, &day), known) << seconds;
         if (known) {
             EXPECT_EQ(day, calspan::DaysFromCivil(date.year, date.month, date.day)) << seconds;
         }
@@ -145,7 +142,7 @@ TEST(ProcessZoneForms, EveryYearFromOneToNineThousandNineHundredNinetyNine) {
             calspan::CivilDate local{};
             calspan::CivilDate civil{};
             ASSERT_TRUE(LocalDate(timestamp, &local)) << timestamp;
-            ASSERT_TRUE(calspan::DateOfLocalSeconds(timestamp + form.offset, &civil));
+            ASSERT_TRUE(civil::DateOfLocalSeconds(timestamp + form.offset, &civil));
             ASSERT_TRUE(SameDate(local, civil)) << timestamp;
         }
     }

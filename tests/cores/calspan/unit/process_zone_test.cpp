@@ -467,7 +467,7 @@ TEST(ProcessZoneSource, KeptFilesStayWithinTheirBound) {
         ASSERT_TRUE(process.LocalDate(t, &date));
         const std::int64_t local = t + CLibraryOffset(t);
         calspan::CivilDate want{};
-        ASSERT_TRUE(calspan::DateOfLocalSeconds(local, &want));
+        ASSERT_TRUE(civil::DateOfLocalSeconds(local, &want));
         EXPECT_EQ(date.month * 100 + date.day, want.month * 100 + want.day) << path;
         EXPECT_LE(calspan::KeptZoneFileBytes(), calspan::kMaxKeptZoneBytes);
     }

@@ -8,22 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "date_gap.h"
+#include "civil_date.h"
 
 namespace {
 
 using calspan::DayRange;
 using calspan::WorkRules;
 
-std::int64_t Day(int year, int month, int day) { return calspan::DaysFromCivil(year, month, day); }
+std::int64_t Day(int year, int month, int day) { return civil::DaysFromCivil(year, month, day); }
 
 std::string Iso(std::int64_t day) {
-    std::int64_t year = 0;
-    int month = 0;
-    int d = 0;
-    calspan::CivilFromDays(day, &year, &month, &d);
+    const civil::CivilDate date = civil::CivilFromDays(day);
     char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", static_cast<int>(year), month, d);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", static_cast<int>(date.year), date.month, date.day);
     return text;
 }
 
@@ -43,7 +40,7 @@ TEST(OrthodoxEaster, KnownSundays) {
         int month = 0;
         int day = 0;
         calspan::OrthodoxEasterDate(year, &month, &day);
-        ASSERT_EQ(Iso(easter), Iso(calspan::DaysFromCivil(year, month, day))) << year;
+        ASSERT_EQ(Iso(easter), Iso(civil::DaysFromCivil(year, month, day))) << year;
     }
 }
 
