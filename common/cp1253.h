@@ -1,5 +1,5 @@
 // Code page 1253 (Windows Greek): the one description of the code page that both
-// modules use (its twin in PHP: the polyfill's VerbaSum::toCp1253()). Greek text in the sources is written as UTF-8 literals and turned
+// modules use (its twin in PHP: the polyfill's Cp1253::fromUtf8()). Greek text in the sources is written as UTF-8 literals and turned
 // into code page 1253 bytes at compile time, so the sources stay readable while
 // the modules carry the bytes their callers expect.
 #pragma once

@@ -15,7 +15,6 @@ final class CalSpan
     // Twin: CALSPAN_NO_VALID_DATES and CALSPAN_CANNOT_COMPUTE in the calSpan extension's calspan.cpp.
     private const NO_VALID_DATES = 'ΔΕΝ ΕΧΟΥΝ ΔΩΘΕΙ ΕΓΚΥΡΕΣ ΗΜΕΡΟΜΗΝΙΕΣ';
     private const CANNOT_COMPUTE = 'ΔΕΝ ΜΠΟΡΕΙ ΝΑ ΥΠΟΛΟΓΙΣΤΕΙ Η ΔΙΑΦΟΡΑ';
-    private const DAYS = [31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31];
     // Twin: kFullTime in the calSpan extension's service_time.h, full time in a
     // share's units (the least common multiple of 1 to 24).
     private const FULL_TIME_UNITS = 5354228880;
@@ -45,7 +44,7 @@ final class CalSpan
             try {
                 $own = get_class($value) === \DateTimeImmutable::class || get_class($value) === \DateTime::class
                     ? $value : \DateTimeImmutable::createFromInterface($value);
-                $ends[] = [$own->getTimestamp(), self::ownDate($own) ?? false];
+                $ends[] = [$own->getTimestamp(), Calendar::ownDate($own) ?? false];
             } catch (\Error $e) {
                 $name = $argument === 1 ? 'startDate' : 'endDate';
                 throw new \ValueError("calGap(): Argument #$argument (\$$name) must be an initialized DateTimeInterface");
@@ -106,7 +105,7 @@ final class CalSpan
         if ($years > 0 && ($em < $sm || ($em === $sm && $ed < $sd))) $years--;
         $months = $em - $sm - ($ed < $sd ? 1 : 0);
         if ($months < 0) $months += 12;
-        $days = $ed >= $sd ? $ed - $sd : self::daysInMonth($sy, $sm) - $sd + $ed;
+        $days = $ed >= $sd ? $ed - $sd : Calendar::daysInMonth($sy, $sm) - $sd + $ed;
         return [$years, $months, $days];
     }
 
@@ -261,8 +260,8 @@ final class CalSpan
     private static function pieceLength(int $s, int $e, string $basis): int
     {
         if ($basis === 'actual') return $e - $s;
-        [$sy, $sm, $sd] = self::civilFromDays($s);
-        [$ey, $em, $ed] = self::civilFromDays($e);
+        [$sy, $sm, $sd] = Calendar::civilFromDays($s);
+        [$ey, $em, $ed] = Calendar::civilFromDays($e);
         if ($basis === '30/360') return 360 * ($ey - $sy) + 30 * ($em - $sm) + min($ed, 30) - min($sd, 30);
         [$years, $months, $days] = self::ymd($sy, $sm, $sd, $ey, $em, $ed);
         return 360 * $years + 30 * $months + $days;
@@ -280,14 +279,14 @@ final class CalSpan
         if (is_int($value)) {
             $date = self::breakDown($value, $zone, $table, $process);
         } elseif (is_string($value)) {
-            $date = self::isoDate($value);
+            $date = Calendar::isoDate($value);
             if (is_string($date)) {
                 throw new \ValueError("calService(): Argument #1 (\$periods) period $name has a $which day "
                     . ($date === 'not written' ? 'not written YYYY-MM-DD' : 'that is not a real date'));
             }
         } elseif ($value instanceof \DateTimeInterface) {
             try {
-                $date = self::ownDate($value);
+                $date = Calendar::ownDate($value);
             } catch (\Error $e) {
                 throw new \ValueError("calService(): Argument #1 (\$periods) period $name has a $which day that is an uninitialized DateTimeInterface");
             }
@@ -296,43 +295,7 @@ final class CalSpan
             throw new \TypeError("calService(): Argument #1 (\$periods) period $name must have a $which day of type DateTimeInterface|string|int, " . self::valueName($value) . ' given');
         }
         if ($date === null) throw new \ValueError("calService(): Argument #1 (\$periods) period $name has a $which day with no local date");
-        return self::daysFromCivil(...$date);
-    }
-
-    /**
-     * An ISO date YYYY-MM-DD exactly as [year, month, day]; else why not:
-     * 'not written' so, or 'not real' (2026-02-30). Twin: ReadIsoDate() in the
-     * extensions' civil_date.h.
-     *
-     * @internal
-     * @return array{int, int, int}|'not written'|'not real'
-     */
-    public static function isoDate(string $text): array|string
-    {
-        $iso = strlen($text) === 10 && $text[4] === '-' && $text[7] === '-' && strspn($text, '0123456789') === 4
-            && strspn($text, '0123456789', 5) === 2 && strspn($text, '0123456789', 8) === 2;
-        if (!$iso) return 'not written';
-        [$y, $m, $d] = [(int)substr($text, 0, 4), (int)substr($text, 5, 2), (int)substr($text, 8, 2)];
-        if ($m < 1 || $m > 12 || $d < 1 || $d > self::daysInMonth($y, $m)) return 'not real';
-        return [$y, $m, $d];
-    }
-
-    /**
-     * A DateTimeInterface's own date as [year, month, day], as the modules read
-     * it (a subclass's format() is not asked); null for a year PHP cannot write
-     * as a number (the least int, which it writes "--9223372036854775808").
-     * An \Error for an object whose constructor never ran.
-     *
-     * @internal
-     * @return array{int, int, int}|null
-     */
-    public static function ownDate(\DateTimeInterface $value): ?array
-    {
-        $own = get_class($value) === \DateTimeImmutable::class || get_class($value) === \DateTime::class
-            ? $value : \DateTimeImmutable::createFromInterface($value);
-        [$y, $m, $d] = explode(' ', $own->format('Y n j'));
-        if (preg_match('/^-?[0-9]+$/', $y) !== 1) return null;
-        return [(int)$y, (int)$m, (int)$d];
+        return Calendar::daysFromCivil(...$date);
     }
 
     /**
@@ -343,23 +306,6 @@ final class CalSpan
     public static function valueName(mixed $value): string
     {
         return is_bool($value) && PHP_VERSION_ID >= 80300 ? ($value ? 'true' : 'false') : get_debug_type($value);
-    }
-
-    /**
-     * Days from 1970-01-01 to a proleptic Gregorian date (verbaDate()'s
-     * weekday too). Twin: DaysFromCivil() in the extensions' civil_date.h, the
-     * same steps.
-     *
-     * @internal
-     */
-    public static function daysFromCivil(int $year, int $month, int $day): int
-    {
-        $year -= $month <= 2 ? 1 : 0;
-        $era = intdiv($year >= 0 ? $year : $year - 399, 400);
-        $yearOfEra = $year - $era * 400;
-        $dayOfYear = intdiv(153 * ($month > 2 ? $month - 3 : $month + 9) + 2, 5) + $day - 1;
-        $dayOfEra = $yearOfEra * 365 + intdiv($yearOfEra, 4) - intdiv($yearOfEra, 100) + $dayOfYear;
-        return $era * 146097 + $dayOfEra - 719468;
     }
 
     /** @var array<string, bool> the settings read, or set by useSetting() */
@@ -394,15 +340,8 @@ final class CalSpan
 
     private static function fail(string $function, string $text): false
     {
-        trigger_error("$function(): " . (self::setting('calspan.utf8_warnings') ? $text : VerbaSum::toCp1253($text)), E_USER_WARNING);
+        trigger_error("$function(): " . (self::setting('calspan.utf8_warnings') ? $text : Cp1253::fromUtf8($text)), E_USER_WARNING);
         return false;
-    }
-
-    /** @internal Twin: DaysInMonth() in the extensions' civil_date.h. */
-    public static function daysInMonth(int $year, int $month): int
-    {
-        if ($month !== 2) return self::DAYS[$month - 1];
-        return ($year % 4 === 0 && $year % 100 !== 0) || $year % 400 === 0 ? 29 : 28;
     }
 
     /**
@@ -516,30 +455,9 @@ final class CalSpan
      */
     private static function civil(int $local): ?array
     {
-        $date = self::civilFromDays(intdiv($local, 86400) - ($local % 86400 < 0 ? 1 : 0));
+        $date = Calendar::civilFromDays(intdiv($local, 86400) - ($local % 86400 < 0 ? 1 : 0));
         if ($date[0] - 1900 > 2147483647 || $date[0] - 1900 < -2147483648) return null;
         return $date;
-    }
-
-    /**
-     * [year, month, day] of a count of days since 1970-01-01, proleptic Gregorian.
-     * Twin: CivilFromDays() in the calSpan extension's date_gap.cpp, its steps by eras (the
-     * same dates as its faster steps for the near days).
-     *
-     * @return array{int, int, int}
-     */
-    private static function civilFromDays(int $days): array
-    {
-        // In eras of 400 years.
-        $days += 719468;
-        $era = intdiv($days >= 0 ? $days : $days - 146096, 146097);
-        $dayOfEra = $days - $era * 146097;                                                                   // 0..146096
-        $yearOfEra = intdiv($dayOfEra - intdiv($dayOfEra, 1460) + intdiv($dayOfEra, 36524) - intdiv($dayOfEra, 146096), 365);
-        $dayOfYear = $dayOfEra - (365 * $yearOfEra + intdiv($yearOfEra, 4) - intdiv($yearOfEra, 100));    // from March 1st
-        $monthFromMarch = intdiv(5 * $dayOfYear + 2, 153);                                                  // 0..11
-        $day = $dayOfYear - intdiv(153 * $monthFromMarch + 2, 5) + 1;
-        $month = $monthFromMarch < 10 ? $monthFromMarch + 3 : $monthFromMarch - 9;
-        return [$yearOfEra + $era * 400 + ($month <= 2 ? 1 : 0), $month, $day];
     }
 
     /** The process's zone: what TZ names now, else the system's zone, else PHP's default. */
@@ -664,7 +582,7 @@ final class CalSpan
     /** A day as "YYYY-MM-DD". */
     private static function iso(int $day): string
     {
-        return sprintf('%04d-%02d-%02d', ...self::civilFromDays($day));
+        return sprintf('%04d-%02d-%02d', ...Calendar::civilFromDays($day));
     }
 
     /** Orthodox Easter Sunday as days since 1970-01-01. Twin: OrthodoxEaster() in workdays.cpp, the same steps. */
@@ -672,7 +590,7 @@ final class CalSpan
     {
         $d = (19 * ($year % 19) + 15) % 30;
         $e = (2 * ($year % 4) + 4 * ($year % 7) - $d + 34) % 7;
-        return self::daysFromCivil($year, intdiv($d + $e + 114, 31), ($d + $e + 114) % 31 + 1)
+        return Calendar::daysFromCivil($year, intdiv($d + $e + 114, 31), ($d + $e + 114) % 31 + 1)
             + intdiv($year, 100) - intdiv($year, 400) - 2;
     }
 
@@ -692,9 +610,9 @@ final class CalSpan
         if (count($known) >= 64) $known = [];
         $easter = self::orthodoxEaster($year);
         $mayDay = self::MAY_DAY_MOVES[$year][$private ? 0 : 1] ?? 1;
-        $days = [self::daysFromCivil($year, 1, 1), self::daysFromCivil($year, 1, 6), $easter - 48, self::daysFromCivil($year, 3, 25),
-            $easter - 2, $easter + 1, self::daysFromCivil($year, 5, $mayDay), $easter + 50, self::daysFromCivil($year, 8, 15),
-            self::daysFromCivil($year, 10, 28), self::daysFromCivil($year, 12, 25), self::daysFromCivil($year, 12, 26)];
+        $days = [Calendar::daysFromCivil($year, 1, 1), Calendar::daysFromCivil($year, 1, 6), $easter - 48, Calendar::daysFromCivil($year, 3, 25),
+            $easter - 2, $easter + 1, Calendar::daysFromCivil($year, 5, $mayDay), $easter + 50, Calendar::daysFromCivil($year, 8, 15),
+            Calendar::daysFromCivil($year, 10, 28), Calendar::daysFromCivil($year, 12, 25), Calendar::daysFromCivil($year, 12, 26)];
         $holidays = [];
         foreach ($days as $name => $day) {
             if (!$private || !isset(self::PUBLIC_ONLY[$name])) $holidays[$day][] = $name;
@@ -731,22 +649,22 @@ final class CalSpan
             $zone ??= $process ? self::processZone() : new \DateTimeZone(date_default_timezone_get());
             $date = self::breakDown($value, $zone, is_int($zone) ? null : self::transitions($zone), $process);
             if ($date === null) return [null, self::OUT_OF_RANGE, \ValueError::class];
-            $day = self::daysFromCivil(...$date);
+            $day = Calendar::daysFromCivil(...$date);
         } elseif (is_string($value)) {
-            $date = self::isoDate($value);
+            $date = Calendar::isoDate($value);
             if (is_string($date)) {
                 return [null, $date === 'not written' ? 'must be a date written YYYY-MM-DD' : 'must be a real date', \ValueError::class];
             }
-            $day = self::daysFromCivil(...$date);
+            $day = Calendar::daysFromCivil(...$date);
         } elseif ($value instanceof \DateTimeInterface) {
             try {
-                $date = self::ownDate($value);
+                $date = Calendar::ownDate($value);
             } catch (\Error $e) {
                 return [null, 'must be an initialized DateTimeInterface', \ValueError::class];
             }
             if ($date === null || $date[0] < 1583 || $date[0] > 9999) return [null, self::OUT_OF_RANGE, \ValueError::class];
             [$y, $m, $d] = $date;
-            $day = self::daysFromCivil($y, $m, $d);
+            $day = Calendar::daysFromCivil($y, $m, $d);
         } else {
             return [null, '', \TypeError::class];
         }
@@ -889,7 +807,7 @@ final class CalSpan
                 $from = $except[$k][1] + 1;
             }
         }
-        for ($year = self::civilFromDays($first)[0], $lastYear = self::civilFromDays($last)[0]; $year <= $lastYear; $year++) {
+        for ($year = Calendar::civilFromDays($first)[0], $lastYear = Calendar::civilFromDays($last)[0]; $year <= $lastYear; $year++) {
             foreach (self::holidaysOf($year, $private) as $day => $names) {
                 if ($day < $first || $day > $last || !self::workingWeekday($day, $saturdays)) continue;
                 if (self::inRanges($extra, $day) || self::inRanges($except, $day)) continue;

@@ -186,7 +186,7 @@ final class VerbaSum
     private static function legacy(float $amount, bool $showZero, bool $showCurrency, bool $cp1253): string
     {
         $words = self::$vocabularies[$cp1253 ? 'legacy1253' : 'legacy'] ??= self::vocabulary(self::NOMINATIVE, true, true, $cp1253);
-        if (!is_finite($amount)) return $cp1253 ? self::toCp1253(self::BAD_NUMBER) : self::BAD_NUMBER;
+        if (!is_finite($amount)) return $cp1253 ? Cp1253::fromUtf8(self::BAD_NUMBER) : self::BAD_NUMBER;
         $negative = !($amount >= 0);  // -0.0 is not negative
         if ($negative) $amount = -$amount;
 
@@ -218,7 +218,7 @@ final class VerbaSum
             $value = $whole % 1000;
             if (++$index === 1 || $value !== 0) $groups[] = [$value, $index];
         }
-        if ($index > self::MAX_GROUP) return $cp1253 ? self::toCp1253(self::BAD_NUMBER) : self::BAD_NUMBER;
+        if ($index > self::MAX_GROUP) return $cp1253 ? Cp1253::fromUtf8(self::BAD_NUMBER) : self::BAD_NUMBER;
         return self::compose($words, $negative, $groups, $cents, $showZero, $showCurrency);
     }
 
@@ -461,7 +461,7 @@ final class VerbaSum
         $half = ' ' . self::HALVES[$own][$case];
         if ($upper) $half = strtr($half, self::UPPER);
         return [self::words($case, $upper, $cp1253), self::words('nominative', $upper, $cp1253)['zero'], $own, $cp1253,
-            $cp1253 ? self::toCp1253($half) : $half];
+            $cp1253 ? Cp1253::fromUtf8($half) : $half];
     }
 
     /**
@@ -541,7 +541,6 @@ final class VerbaSum
         return $value < 1000 ? $text : self::group($w, intdiv($value, 1000), 2, false, $own) . $text;
     }
 
-
     /** verbaOrdinal(): every part an ordinal, declined in the gender and case asked; or in digits with its ending. */
     public static function verbaOrdinal(int|string $number, string $gender, string $case, string $letters, string $encoding,
         bool $digits = false, bool $figure = false): string
@@ -564,7 +563,7 @@ final class VerbaSum
             [$own, $case, $upper, $cp1253] = self::options('verbaOrdinal', $gender, $case, $letters, $encoding);
             $ending = self::ORDINAL_ENDINGS[$value % 10 === 0 && $value % 100 !== 10 ? 1 : 0][$own][$case];
             if ($upper) $ending = strtr($ending, self::UPPER);
-            return $value . ($cp1253 ? self::toCp1253($ending) : $ending);
+            return $value . ($cp1253 ? Cp1253::fromUtf8($ending) : $ending);
         };
         if ($digits) {
             $text = $inDigits();
@@ -632,7 +631,7 @@ final class VerbaSum
                 . ($upper ? strtr($noun, self::UPPER) : $noun);
         }
         $text = self::lettersOf($text, $letters, false);
-        return $cp1253 ? self::toCp1253($text) : $text;
+        return $cp1253 ? Cp1253::fromUtf8($text) : $text;
     }
 
     /**
@@ -743,7 +742,7 @@ final class VerbaSum
         $capital = static fn(string $word): string => isset($capitals[substr($word, 0, $width)])
             ? $capitals[substr($word, 0, $width)] . substr($word, $width) : $word;
         if ($letters === 'sentence') return $capital($text);
-        $lower = $cp1253 ? array_map([self::class, 'toCp1253'], self::TITLE_LOWER) : self::TITLE_LOWER;
+        $lower = $cp1253 ? array_map([Cp1253::class, 'fromUtf8'], self::TITLE_LOWER) : self::TITLE_LOWER;
         return implode(' ', array_map(static fn(string $word): string => in_array($word, $lower, true) ? $word : $capital($word),
             explode(' ', $text)));
     }
@@ -766,7 +765,7 @@ final class VerbaSum
                 $accented = substr($word, -4, 2) === 'ό';
                 $word = ' ' . substr($word, 0, -4) . self::ORDINAL_ENDINGS[$accented ? 1 : 0][$gender][$case];
                 if ($upper) $word = strtr($word, self::UPPER);
-                return $cp1253 ? self::toCp1253($word) : $word;
+                return $cp1253 ? Cp1253::fromUtf8($word) : $word;
             }, $words);
         }
         return $w;
@@ -945,7 +944,7 @@ final class VerbaSum
                 $role === 'conjunction' => " $word ",
                 default => "$word ",
             };
-            return $cp1253 ? self::toCp1253($word) : $word;
+            return $cp1253 ? Cp1253::fromUtf8($word) : $word;
         };
         // By gender: the words of the last two digits of a group, and the
         // hundreds by digit and whether more digits follow ("εκατό", "εκατόν").
@@ -984,26 +983,8 @@ final class VerbaSum
         $capitals = self::CAPITAL_ACCENTED + self::UPPER;
         if (!$cp1253) return $capitals;
         $table = [];
-        foreach ($capitals as $lower => $capital) $table[self::toCp1253($lower)] = self::toCp1253($capital);
+        foreach ($capitals as $lower => $capital) $table[Cp1253::fromUtf8($lower)] = Cp1253::fromUtf8($capital);
         return $table;
-    }
-
-    /**
-     * UTF-8 text of ASCII and Greek letters in Windows-1253 bytes. Twin: the
-     * extensions' code page table, their cp1253.h (kHighHalf, ByteOf()).
-     */
-    public static function toCp1253(string $utf8): string
-    {
-        /** @var array<string, string>|null $table */
-        static $table = null;
-        if ($table === null) {
-            // U+0388..U+03CE are 0xB8..0xFE (where the code page has the letter), U+0386 is 0xA2.
-            $table = ["\u{386}" => "\xA2"];
-            for ($cp = 0x388; $cp <= 0x3CE; $cp++) {
-                if ($cp !== 0x38B && $cp !== 0x38D && $cp !== 0x3A2) $table[chr(0xC0 | ($cp >> 6)) . chr(0x80 | ($cp & 0x3F))] = chr($cp - 0x2D0);
-            }
-        }
-        return strtr($utf8, $table);
     }
 
     /**
@@ -1051,11 +1032,11 @@ final class VerbaSum
             $text .= " $y";
         }
         if ($weekday) {
-            $days = CalSpan::daysFromCivil($y, $m, $d);
+            $days = Calendar::daysFromCivil($y, $m, $d);
             $text .= $capital(self::DATE['day'] . self::WEEKDAYS[(($days + 3) % 7 + 7) % 7]);
         }
         if ($letters === 'title') $text = self::lettersOf($text, 'title', false);
-        return $cp1253 ? self::toCp1253($text) : $text;
+        return $cp1253 ? Cp1253::fromUtf8($text) : $text;
     }
 
     /**
@@ -1070,12 +1051,12 @@ final class VerbaSum
     {
         if ($date instanceof \DateTimeInterface) {
             try {
-                $ymd = CalSpan::ownDate($date) ?? [0, 1, 1];  // a year PHP cannot write is outside 1 to 9999
+                $ymd = Calendar::ownDate($date) ?? [0, 1, 1];  // a year PHP cannot write is outside 1 to 9999
             } catch (\Error $e) {
                 throw new \ValueError('verbaDate(): Argument #1 ($date) must be an initialized DateTimeInterface');
             }
         } else {
-            $read = CalSpan::isoDate(is_int($date) ? date('Y-m-d', $date) : $date);
+            $read = Calendar::isoDate(is_int($date) ? date('Y-m-d', $date) : $date);
             if (is_array($read)) {
                 $ymd = $read;
             } elseif (is_int($date)) {
