@@ -1123,7 +1123,8 @@ static PHP_RINIT_FUNCTION(calSpan) {
     // cached pointer to them is refreshed on the thread that runs the request.
     ZEND_TSRMLS_CACHE_UPDATE();
 #endif
-    // With TZ unset, the system zone is checked again at the request's first call.
+    // TZ is looked up afresh, and with TZ unset the system zone checked again,
+    // at the request's first call.
     calspan::StartRequest();
     return SUCCESS;
 }

@@ -392,6 +392,11 @@ std::size_t KeptZoneFileBytes() noexcept {
 void StartRequest() noexcept {
 #if CALSPAN_READS_ZONE_FILES
     t_zone.requestStarted = true;
+    // TZ looked up afresh once a request: what a server did to the environment
+    // between requests (clearenv() and setenv() in a new worker, which can leave
+    // a new, shorter array where the old one was) is never read through what
+    // was seen before.
+    t_zone.environment = EnvironmentSeen{};
 #endif
 }
 

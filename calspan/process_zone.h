@@ -46,8 +46,8 @@ private:
     const ZoneOffsets* file_ = nullptr;
 };
 
-// A request starts on this thread: with TZ unset, the next ProcessZone checks
-// /etc/localtime again.
+// A request starts on this thread: the next ProcessZone looks TZ up afresh
+// and, with TZ unset, checks /etc/localtime again.
 void StartRequest() noexcept;
 
 // What the zone files kept take in memory, in bytes, with the paths naming
