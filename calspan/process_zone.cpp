@@ -24,9 +24,8 @@
 #include <fcntl.h>
 #include <sys/auxv.h>
 #include <sys/stat.h>
+#include <dlfcn.h>
 #include <unistd.h>
-
-extern char** environ;
 #endif
 
 namespace calspan {
@@ -117,9 +116,24 @@ struct ThreadZone {
 thread_local ThreadZone t_zone;
 
 
+// The variable that holds the environment's array, the one getenv() reads:
+// found once in the program's objects, the program first. PHP loads a module
+// with RTLD_DEEPBIND, so the module's own reference to environ names the C
+// library's, which is not the one in use where the program holds a copy of it
+// (a copy relocation, as a thread-safe PHP built from source has).
+char*** EnvironmentVariable() noexcept {
+    static char*** const variable = [] {
+        // The program's own objects first: its copy where it has one, else the C library's.
+        void* program = dlopen(nullptr, RTLD_NOW);
+        void* found = program != nullptr ? dlsym(program, "__environ") : nullptr;
+        return found != nullptr ? static_cast<char***>(found) : &__environ;
+    }();
+    return variable;
+}
+
 // getenv("TZ"), O(1) while the environment is unchanged.
 const char* TzOfEnvironment(EnvironmentSeen& seen) noexcept {
-    char** const variables = environ;
+    char** const variables = *EnvironmentVariable();
     if (variables != nullptr && variables == seen.variables) {
         if (seen.found) {
             if (variables[seen.slot] == seen.entry) return seen.entry + 3;

@@ -1,8 +1,8 @@
 <?php
 // The one calendar of the polyfill's functions, as the modules keep theirs in
-// common/civil_date.h: days since 1970-01-01 and back, the days of a month, an
-// ISO date read, a DateTimeInterface's own date. Twin: the extensions'
-// civil_date.h, the same steps.
+// one header shared by both (civil_date.h): days since 1970-01-01 and back, the
+// days of a month, an ISO date read, a DateTimeInterface's own date. Twin: the
+// extensions' civil_date.h, the same steps.
 
 namespace GreekPhpModules\Polyfill;
 

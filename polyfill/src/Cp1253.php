@@ -1,6 +1,6 @@
 <?php
 // Windows-1253 bytes of UTF-8 text, for both functions' classes, as the
-// modules keep their code page in common/cp1253.h.
+// modules keep their code page in one header shared by both (cp1253.h).
 
 namespace GreekPhpModules\Polyfill;
 
