@@ -968,6 +968,31 @@ private:
     calspan::WorkRules rules_;
 };
 
+// The arguments the working-day pair shares after its first two: $extra,
+// $except, $week, $timezone and $calendar (arguments 3 to 7), read by
+// CALSPAN_PARAM_WORK_OPTIONS and checked by Check() in the order both take.
+struct WorkOptions {
+    HashTable* extra = nullptr;
+    HashTable* except = nullptr;
+    zend_long week = 5;
+    zend_object* timezone = nullptr;
+    zend_string* timezoneName = nullptr;
+    zend_string* calendarName = nullptr;
+    calspan::HolidayCalendar calendar = calspan::HolidayCalendar::Public;
+
+    // $week, the zone (looked up by `reader`) and $calendar: false with the error thrown.
+    bool Check(DayReader& reader) {
+        return CheckWeek(week) && reader.TakeZone() && TakeCalendar(calendarName, 7, &calendar);
+    }
+};
+
+#define CALSPAN_PARAM_WORK_OPTIONS(o)                                                      \
+    Z_PARAM_ARRAY_HT((o).extra)                                                            \
+    Z_PARAM_ARRAY_HT((o).except)                                                           \
+    Z_PARAM_LONG((o).week)                                                                 \
+    Z_PARAM_OBJ_OF_CLASS_OR_STR_OR_NULL((o).timezone, php_date_get_timezone_ce(), (o).timezoneName) \
+    Z_PARAM_STR((o).calendarName)
+
 }  // namespace
 
 // calWorkdays(int|string|DateTimeInterface $first, int|string|DateTimeInterface $last, array $extra = [],
@@ -976,12 +1001,7 @@ private:
 PHP_FUNCTION(calWorkdays) {
     zval* firstArg = nullptr;
     zval* lastArg = nullptr;
-    HashTable* extra = nullptr;
-    HashTable* except = nullptr;
-    zend_long week = 5;
-    zend_object* timezone = nullptr;
-    zend_string* timezoneName = nullptr;
-    zend_string* calendarName = nullptr;
+    WorkOptions options;
     ZEND_PARSE_PARAMETERS_START(2, 7)
         Z_PARAM_ZVAL(firstArg)
         if (UNEXPECTED(!CoerceDayArgument(firstArg, 1))) {
@@ -994,27 +1014,21 @@ PHP_FUNCTION(calWorkdays) {
             break;
         }
         Z_PARAM_OPTIONAL
-        Z_PARAM_ARRAY_HT(extra)
-        Z_PARAM_ARRAY_HT(except)
-        Z_PARAM_LONG(week)
-        Z_PARAM_OBJ_OF_CLASS_OR_STR_OR_NULL(timezone, php_date_get_timezone_ce(), timezoneName)
-        Z_PARAM_STR(calendarName)
+        CALSPAN_PARAM_WORK_OPTIONS(options)
     ZEND_PARSE_PARAMETERS_END();
 
-    DayReader reader(timezone, timezoneName);
+    DayReader reader(options.timezone, options.timezoneName);
     CallRules rules;
-    auto calendar = calspan::HolidayCalendar::Public;
     std::int64_t first = 0;
     std::int64_t last = 0;
-    if (!CheckWeek(week) || !reader.TakeZone() || !TakeCalendar(calendarName, 7, &calendar) ||
-        !TakeDayArgument(reader, firstArg, 1, &first) || !TakeDayArgument(reader, lastArg, 2, &last)) {
+    if (!options.Check(reader) || !TakeDayArgument(reader, firstArg, 1, &first) || !TakeDayArgument(reader, lastArg, 2, &last)) {
         RETURN_THROWS();
     }
     if (last < first) {
         zend_argument_value_error(2, "must not be before argument #1 ($first)");
         RETURN_THROWS();
     }
-    if (!rules.Take(reader, extra, except, week, calendar)) RETURN_THROWS();
+    if (!rules.Take(reader, options.extra, options.except, options.week, options.calendar)) RETURN_THROWS();
     RETURN_LONG(static_cast<zend_long>(calspan::CountWorkdays(rules.Rules(), first, last)));
 }
 
@@ -1023,12 +1037,7 @@ PHP_FUNCTION(calWorkdays) {
 PHP_FUNCTION(calAddWorkdays) {
     zval* fromArg = nullptr;
     zend_long days = 0;
-    HashTable* extra = nullptr;
-    HashTable* except = nullptr;
-    zend_long week = 5;
-    zend_object* timezone = nullptr;
-    zend_string* timezoneName = nullptr;
-    zend_string* calendarName = nullptr;
+    WorkOptions options;
     ZEND_PARSE_PARAMETERS_START(2, 7)
         Z_PARAM_ZVAL(fromArg)
         if (UNEXPECTED(!CoerceDayArgument(fromArg, 1))) {
@@ -1037,19 +1046,14 @@ PHP_FUNCTION(calAddWorkdays) {
         }
         Z_PARAM_LONG(days)
         Z_PARAM_OPTIONAL
-        Z_PARAM_ARRAY_HT(extra)
-        Z_PARAM_ARRAY_HT(except)
-        Z_PARAM_LONG(week)
-        Z_PARAM_OBJ_OF_CLASS_OR_STR_OR_NULL(timezone, php_date_get_timezone_ce(), timezoneName)
-        Z_PARAM_STR(calendarName)
+        CALSPAN_PARAM_WORK_OPTIONS(options)
     ZEND_PARSE_PARAMETERS_END();
 
-    DayReader reader(timezone, timezoneName);
+    DayReader reader(options.timezone, options.timezoneName);
     CallRules rules;
-    auto calendar = calspan::HolidayCalendar::Public;
     std::int64_t from = 0;
-    if (!CheckWeek(week) || !reader.TakeZone() || !TakeCalendar(calendarName, 7, &calendar) ||
-        !TakeDayArgument(reader, fromArg, 1, &from) || !rules.Take(reader, extra, except, week, calendar)) {
+    if (!options.Check(reader) || !TakeDayArgument(reader, fromArg, 1, &from) ||
+        !rules.Take(reader, options.extra, options.except, options.week, options.calendar)) {
         RETURN_THROWS();
     }
     std::int64_t day = 0;
