@@ -18,7 +18,14 @@ std::int64_t Be64(const unsigned char* p) noexcept {
 
 // The rule strings the module reads itself are those of the tz database's
 // footers; anything looser is left to the C library, so that a reading here never
-// has to guess how glibc's more forgiving parser takes it.
+// has to guess how glibc's more forgiving parser takes it. The grammar read
+// (POSIX TZ, as the footers write it):
+//   rule    = name offset [ name [ offset ] "," change "," change ]
+//   name    = 3*ALPHA / "<" 3*( ALPHA / DIGIT / "+" / "-" ) ">"
+//   offset  = [ "+" / "-" ] clock                           ; west of UTC, 0 to 24 hours
+//   change  = ( "J" day / day / "M" month "." week "." weekday ) [ "/" [ "-" ] clock ]
+//                                                           ; J1-365, 0-365, M1-12.1-5.0-6; 0 to 167 hours
+//   clock   = 1*DIGIT [ ":" 1*DIGIT [ ":" 1*DIGIT ] ]       ; hours, minutes and seconds to 59
 class RuleParser {
 public:
     RuleParser(const char* text, const char* end) noexcept : p_(text), end_(end) {}
@@ -142,6 +149,12 @@ constexpr std::uint32_t kMaxTypes = 256;  // a transition's type is one byte
 
 }  // namespace
 
+// A zone file (RFC 8536, TZif versions 2 to 4), big-endian throughout:
+//   file    = header v1-data header v2-data footer
+//   header  = "TZif" version 15OCTET isutcnt isstdcnt leapcnt timecnt typecnt charcnt  ; six 32-bit counts
+//   v2-data = timecnt*time64 timecnt*OCTET typecnt*( utoff32 isdst idx ) charcnt*OCTET
+//             leapcnt*( time64 corr32 ) isstdcnt*OCTET isutcnt*OCTET
+//   footer  = LF rule LF                                    ; a POSIX TZ rule, or none
 ZoneOffsets* ReadZoneFile(const unsigned char* bytes, std::size_t size) noexcept {
     // Version 2 or later, whose 64-bit data follow the 32-bit ones.
     if (size < kHeaderSize || std::memcmp(bytes, "TZif", 4) != 0 || bytes[4] < '2' || bytes[4] > '4') return nullptr;

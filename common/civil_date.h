@@ -143,6 +143,7 @@ enum class IsoDate { Ok, NotIso, NotReal };
 // Reads exactly "YYYY-MM-DD" (ten bytes, ASCII digits) into a date: NotIso for
 // any other text, NotReal for a month or day the year does not have (the year
 // itself is any of 0000 to 9999).
+//   date = 4DIGIT "-" 2DIGIT "-" 2DIGIT          ; ISO 8601's calendar date, extended
 constexpr IsoDate ReadIsoDate(const char* text, std::size_t length, int* year, int* month, int* day) noexcept {
     if (length != 10 || text[4] != '-' || text[7] != '-') return IsoDate::NotIso;
     int parts[3] = {0, 0, 0};

@@ -317,6 +317,11 @@ namespace {
 
 // The decimal scanner behind ParseDecimal() and ParseWholeNumber();
 // `wholeNumber` tells whether the numeral had neither a point nor an exponent.
+// The grammar read (PHP's numeric strings, without hexadecimal or octal):
+//   numeral  = *space [ "+" / "-" ] digits [ exponent ] *space
+//   digits   = 1*DIGIT [ "." *DIGIT ] / "." 1*DIGIT
+//   exponent = ( "e" / "E" ) [ "+" / "-" ] 1*DIGIT
+//   space    = SP / HTAB / LF / VT / FF / CR
 AmountError ScanDecimal(const char* text, std::size_t length, ExactAmount* out, bool* wholeNumber) noexcept {
     const char* p = text;
     const char* const end = text + length;
@@ -639,6 +644,8 @@ std::size_t CurrencyWordAt(const Spelled& words, const ExactAmount& amount, Lett
     });
 }
 
+// The grammar read: the numeral above without its exponent, each digit kept.
+//   number = *space [ "+" / "-" ] ( 1*DIGIT [ "." *DIGIT ] / "." 1*DIGIT ) *space
 AmountError ParseDecimalNumber(const char* text, std::size_t length, DecimalNumber* out) noexcept {
     const char* p = text;
     const char* const end = text + length;
