@@ -19,7 +19,7 @@ std::int64_t Day(int year, int month, int day) { return civil::DaysFromCivil(yea
 
 std::string Iso(std::int64_t day) {
     const civil::CivilDate date = civil::CivilFromDays(day);
-    char text[16];
+    char text[32];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", static_cast<int>(date.year), date.month, date.day);
     return text;
 }
