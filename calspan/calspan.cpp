@@ -266,6 +266,10 @@ const char* ValueName(zval* value) {
 #endif
 }
 
+// Whether a year is one a tm holds (1900 + an int), as the dates of calGap()
+// and calService() must be.
+bool TmHoldsYear(std::int64_t year) { return year >= INT_MIN + 1900LL && year <= INT_MAX + 1900LL; }
+
 // One end of calGap()'s span: a timestamp, whose local date the call's zone
 // gives, or a DateTimeInterface, its instant and its own date.
 struct GapEnd {
@@ -273,14 +277,10 @@ struct GapEnd {
     const php_date_obj* object = nullptr;
 };
 
-// An end as the parameter int|DateTimeInterface takes it: an int, an object,
-// and in coercive mode what PHP coerces to an int (a numeric string, a bool; a
-// null with PHP's deprecation). False with the TypeError thrown.
-bool TakeGapEnd(zval* arg, uint32_t argNum, GapEnd* end) {
-    if (EXPECTED(Z_TYPE_P(arg) == IS_LONG)) {
-        end->instant = Z_LVAL_P(arg);
-        return true;
-    }
+// An end that is no int, as the parameter int|DateTimeInterface takes it: an
+// object, and in coercive mode what PHP coerces to an int (a numeric string, a
+// bool; a null with PHP's deprecation). False with the TypeError thrown.
+bool TakeOtherGapEnd(zval* arg, uint32_t argNum, GapEnd* end) {
     if (Z_TYPE_P(arg) == IS_OBJECT && instanceof_function(Z_OBJCE_P(arg), php_date_get_interface_ce())) {
         end->object = php_date_obj_from_obj(Z_OBJ_P(arg));
         return true;
@@ -296,12 +296,21 @@ bool TakeGapEnd(zval* arg, uint32_t argNum, GapEnd* end) {
     return false;
 }
 
+// An end of any kind; a timestamp, the common call, read in place.
+zend_always_inline bool TakeGapEnd(zval* arg, uint32_t argNum, GapEnd* end) {
+    if (EXPECTED(Z_TYPE_P(arg) == IS_LONG)) {
+        end->instant = Z_LVAL_P(arg);
+        return true;
+    }
+    return TakeOtherGapEnd(arg, argNum, end);
+}
+
 // An object end's instant and date, or a timestamp's local date in `zone`.
 // False where a date has no year a tm holds (as calGap() counts dates).
 bool EndDate(const GapEnd& end, const calspan::Zone* zone, calspan::CivilDate* date) {
     if (end.object == nullptr) return zone->LocalDate(end.instant, date);
     const timelib_time* time = end.object->time;
-    if (time->y < INT_MIN + 1900LL || time->y > INT_MAX + 1900LL) return false;
+    if (!TmHoldsYear(time->y)) return false;
     *date = calspan::CivilDate{time->y, static_cast<int>(time->m), static_cast<int>(time->d)};
     return true;
 }
@@ -332,17 +341,12 @@ PHP_FUNCTION(calGap) {
     zend_string* timezoneName = nullptr;
     ZEND_PARSE_PARAMETERS_START(2, 3)
         Z_PARAM_ZVAL(startArg)
-        // Timestamps, the common call, read here; anything else by TakeGapEnd().
-        if (EXPECTED(Z_TYPE_P(startArg) == IS_LONG)) {
-            start.instant = Z_LVAL_P(startArg);
-        } else if (UNEXPECTED(!TakeGapEnd(startArg, 1, &start))) {
+        if (UNEXPECTED(!TakeGapEnd(startArg, 1, &start))) {
             _error_code = ZPP_ERROR_FAILURE;
             break;
         }
         Z_PARAM_ZVAL(endArg)
-        if (EXPECTED(Z_TYPE_P(endArg) == IS_LONG)) {
-            end.instant = Z_LVAL_P(endArg);
-        } else if (UNEXPECTED(!TakeGapEnd(endArg, 2, &end))) {
+        if (UNEXPECTED(!TakeGapEnd(endArg, 2, &end))) {
             _error_code = ZPP_ERROR_FAILURE;
             break;
         }
@@ -498,7 +502,7 @@ bool TakeDay(zval* value, const calspan::Zone& zone, const ItemKey& at, const ch
             ThrowPeriodError(zend_ce_value_error, at, "has a %s day that is an uninitialized DateTimeInterface", which);
             return false;
         }
-        if (date->time->y < INT_MIN + 1900LL || date->time->y > INT_MAX + 1900LL) {  // as a tm holds years (1900 + an int)
+        if (!TmHoldsYear(date->time->y)) {
             ThrowPeriodError(zend_ce_value_error, at, "has a %s day with no local date", which);
             return false;
         }

@@ -42,8 +42,13 @@ final class VerbaServiceProvider extends ServiceProvider
             }
         }
         foreach (self::DIRECTIVES as $function) {
-            Blade::directive($function, static fn(string $arguments): string
-                => '<?php echo \\' . self::class . '::escape(\\' . self::class . "::call('$function', $arguments)); ?>");
+            // The function's first parameter is named once, when Blade compiles
+            // the view; the compiled call is the function's own.
+            Blade::directive($function, static function (string $arguments) use ($function): string {
+                $parameter = (new \ReflectionFunction($function))->getParameters()[0]->getName();
+                return '<?php echo \\' . self::class . "::escape(\\$function(...\\" . self::class
+                    . "::given('$function', '$parameter', $arguments))); ?>";
+            });
         }
         foreach ([Carbon::class, CarbonImmutable::class] as $class) {
             // The date's own calendar date, in its own zone.
@@ -83,22 +88,20 @@ final class VerbaServiceProvider extends ServiceProvider
     }
 
     /**
-     * A directive's function called with the directive's arguments as they
-     * were written, but for a missing value (null) as its first: an error
-     * naming the directive, where the function would write zero or 1 January
-     * 1970.
+     * A directive's arguments as they were written, passed on to its function,
+     * but for a missing value (null) as the first (`$parameter`, by position
+     * or by name): an error naming the directive, where the function would
+     * write zero or 1 January 1970.
      *
      * @internal
+     * @return array<mixed>
      */
-    public static function call(string $function, mixed ...$arguments): string
+    public static function given(string $function, string $parameter, mixed ...$arguments): array
     {
-        $callable = new \ReflectionFunction($function);
-        $parameter = $callable->getParameters()[0]->getName();
         if (($arguments[0] ?? $arguments[$parameter] ?? null) === null) {
             throw new \TypeError("The @$function directive has no value: its \$$parameter ($function()'s first argument) is null");
         }
-        $text = $callable->invoke(...$arguments);
-        return is_string($text) ? $text : '';  // verbaSum's functions give strings
+        return $arguments;
     }
 
     /**

@@ -35,57 +35,51 @@ final class CalSpan
         }
         // A DateTimeInterface: its instant for the order, its own date. Twin:
         // GapOfEnds() in the calSpan extension's calspan.cpp.
-        $ends = [];
+        $instants = [];
+        $own = [];
         foreach ([1 => $startDate, 2 => $endDate] as $argument => $value) {
             if (is_int($value)) {
-                $ends[] = [$value, null];
+                $instants[] = $value;
+                $own[] = null;
                 continue;
             }
             try {
-                $own = get_class($value) === \DateTimeImmutable::class || get_class($value) === \DateTime::class
+                $object = get_class($value) === \DateTimeImmutable::class || get_class($value) === \DateTime::class
                     ? $value : \DateTimeImmutable::createFromInterface($value);
-                $ends[] = [$own->getTimestamp(), Calendar::ownDate($own) ?? false];
+                $instants[] = $object->getTimestamp();
+                $date = Calendar::ownDate($object);
+                $own[] = $date !== null && self::tmHoldsYear($date[0]) ? $date : false;
             } catch (\Error $e) {
                 $name = $argument === 1 ? 'startDate' : 'endDate';
                 throw new \ValueError("calGap(): Argument #$argument (\$$name) must be an initialized DateTimeInterface");
             }
         }
-        $zone = $timezone === null ? null : self::zoneArgument($timezone);
-        [[$start, $startOwn], [$end, $endOwn]] = $ends;
-        if ($end < $start) return self::fail('calGap', self::CANNOT_COMPUTE);
-        $dates = [];
-        foreach ([[$start, $startOwn], [$end, $endOwn]] as [$instant, $date]) {
-            if ($date === null) {
-                $process = $zone === null && !self::setting('calspan.use_php_timezone');
-                $in = $zone ?? ($process ? self::processZone() : new \DateTimeZone(date_default_timezone_get()));
-                $date = self::breakDown($instant, $in, is_int($in) ? null : self::transitions($in), $process);
-            } elseif ($date !== false && ($date[0] - 1900 > 2147483647 || $date[0] - 1900 < -2147483648)) {
-                $date = false;
-            }
-            if ($date === null || $date === false) return self::fail('calGap', self::NO_VALID_DATES);
-            $dates[] = $date;
-        }
-        [$s, $e] = $dates;
-        if ($e < $s) $e = $s;
-        [$years, $months, $days] = self::ymd(...$s, ...$e);
-        return ['y' => $years, 'm' => $months, 'd' => $days];
+        // The zone after the objects, as the module looks it up.
+        return self::gap('calGap', $instants[0], $instants[1], $timezone === null ? null : self::zoneArgument($timezone), $own);
     }
 
     /**
      * The whole difference [y, m, d] in `$zone` (null: the zone the settings
-     * choose), or false with the module's warning.
+     * choose), or false with the module's warning. `$own`: the ends' own dates
+     * where they are objects (false for a year a tm does not hold), null where
+     * they are timestamps, whose dates the zone gives.
      *
+     * @param array{array{int, int, int}|false|null, array{int, int, int}|false|null}|null $own
      * @return array{y: int, m: int, d: int}|false
      */
-    private static function gap(string $function, int $start, int $end, ?\DateTimeZone $zone): array|false
+    private static function gap(string $function, int $start, int $end, ?\DateTimeZone $zone, ?array $own = null): array|false
     {
         if ($end < $start) return self::fail($function, self::CANNOT_COMPUTE);
-        $process = $zone === null && !self::setting('calspan.use_php_timezone');
-        $zone ??= $process ? self::processZone() : new \DateTimeZone(date_default_timezone_get());
-        $table = is_int($zone) ? null : self::transitions($zone);
-        $s = self::breakDown($start, $zone, $table, $process);
-        $e = self::breakDown($end, $zone, $table, $process);
-        if ($s === null || $e === null) return self::fail($function, self::NO_VALID_DATES);
+        $s = $e = null;
+        if ($own !== null) [$s, $e] = $own;
+        if ($s === null || $e === null) {
+            $process = $zone === null && !self::setting('calspan.use_php_timezone');
+            $zone ??= $process ? self::processZone() : new \DateTimeZone(date_default_timezone_get());
+            $table = is_int($zone) ? null : self::transitions($zone);
+            $s ??= self::breakDown($start, $zone, $table, $process);
+            $e ??= self::breakDown($end, $zone, $table, $process);
+        }
+        if (!is_array($s) || !is_array($e)) return self::fail($function, self::NO_VALID_DATES);
         // A later instant on an earlier local date (a clock set back over
         // midnight) counts as the start's date: no span is negative.
         if ($e < $s) $e = $s;
@@ -290,7 +284,7 @@ final class CalSpan
             } catch (\Error $e) {
                 throw new \ValueError("calService(): Argument #1 (\$periods) period $name has a $which day that is an uninitialized DateTimeInterface");
             }
-            if ($date !== null && ($date[0] - 1900 > 2147483647 || $date[0] - 1900 < -2147483648)) $date = null;
+            if ($date !== null && !self::tmHoldsYear($date[0])) $date = null;
         } else {
             throw new \TypeError("calService(): Argument #1 (\$periods) period $name must have a $which day of type DateTimeInterface|string|int, " . self::valueName($value) . ' given');
         }
@@ -456,8 +450,14 @@ final class CalSpan
     private static function civil(int $local): ?array
     {
         $date = Calendar::civilFromDays(intdiv($local, 86400) - ($local % 86400 < 0 ? 1 : 0));
-        if ($date[0] - 1900 > 2147483647 || $date[0] - 1900 < -2147483648) return null;
-        return $date;
+        // tmHoldsYear(), written out: this is every calGap_Y() call's path.
+        return $date[0] - 1900 <= 2147483647 && $date[0] - 1900 >= -2147483648 ? $date : null;
+    }
+
+    /** Whether a year is one a tm holds (1900 + an int). Twin: TmHoldsYear() in calspan.cpp. */
+    private static function tmHoldsYear(int $year): bool
+    {
+        return $year - 1900 <= 2147483647 && $year - 1900 >= -2147483648;
     }
 
     /** The process's zone: what TZ names now, else the system's zone, else PHP's default. */
